@@ -1,0 +1,28 @@
+#pragma once
+#include "app/edition.h"
+#include "app/game_state.h"
+#include "platform/platform.h"
+
+#include <string>
+#include <utility>
+
+namespace quorble {
+
+// What every handler of the game reaches: its state, the edition it was
+// built as, the platform it draws and sounds through, and the main window
+// once it exists.
+struct Game {
+    Game(const Edition& edition, Platform& platform, std::string programDir)
+        : edition(edition), platform(platform), programDir(std::move(programDir))
+    {
+    }
+
+    const Edition& edition;
+    Platform& platform;
+    // Where the score file lives: the running program's own directory.
+    std::string programDir;
+    GameState state;
+    Window* mainWindow = nullptr;
+};
+
+} // namespace quorble

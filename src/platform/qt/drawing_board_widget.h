@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/surface.h"
+
+#include <QWidget>
+
+namespace quorble {
+
+// Shows a drawing board's Surface and reports mouse presses on it in board
+// pixels. Every drawing on the surface schedules a repaint.
+class DrawingBoardWidget final : public QWidget {
+    Q_OBJECT
+public:
+    DrawingBoardWidget(const std::string& name, int width, int height, Color ground, QWidget* parent);
+
+    Surface& surface() { return surface_; }
+
+signals:
+    void mousePressed(int x, int y, int keys);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Surface surface_;
+};
+
+} // namespace quorble

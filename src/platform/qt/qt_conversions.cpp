@@ -1,0 +1,116 @@
+#include "qt_conversions.h"
+
+#include "platform/bmp.h"
+#include "platform/platform.h"
+
+#include <QMouseEvent>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace quorble {
+
+namespace {
+
+constexpr Color Magenta = MakeColor(255, 0, 255);
+// Installed with the game's packages; they take over when a design's own
+// families are not on this machine.
+const char* const SerifFallback = "DejaVu Serif";
+const char* const SansFallback = "DejaVu Sans";
+const char* const CjkFallback = "WenQuanYi Micro Hei";
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+const char* FallbackFor(const std::string& family)
+{
+    if (!IsAscii(family))
+        return CjkFallback;
+    return family.find("Serif") != std::string::npos ? SerifFallback : SansFallback;
+}
+
+PictureHandle Decode(const PictureLookup& pictures, const std::string& name)
+{
+    if (name.empty() || !pictures)
+        return nullptr;
+    return LoadPicture(pictures(name));
+}
+
+} // namespace
+
+QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+QImage ToImage(const std::vector<Color>& pixels, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            Color c = pixels[static_cast<size_t>(y) * width + x];
+            line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        }
+    }
+    return image;
+}
+
+QPixmap LoadPixmap(const PictureLookup& pictures, const std::string& name)
+{
+    PictureHandle picture = Decode(pictures, name);
+    if (!picture)
+        return {};
+    return QPixmap::fromImage(ToImage(picture->pixels, picture->width, picture->height));
+}
+
+QPixmap LoadKeyedPixmap(const PictureLookup& pictures, const std::string& name)
+{
+    PictureHandle picture = Decode(pictures, name);
+    if (!picture)
+        return {};
+    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x) {
+            Color c = picture->at(x, y);
+            image.setPixel(x, y, c == Magenta ? qRgba(0, 0, 0, 0) : qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+        }
+    return QPixmap::fromImage(image);
+}
+
+QFont ToFont(const FontDesign& design)
+{
+    QStringList families;
+    for (const std::string& family : design.families)
+        families << QString::fromStdString(family);
+    for (const std::string& family : design.families)
+        families << FallbackFor(family);
+    if (design.families.empty())
+        families << SansFallback;
+    // Any text may hold a player's name, and a name may be Chinese.
+    families << CjkFallback;
+    families.removeDuplicates();
+
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(design.pixelHeight);
+    font.setWeight(static_cast<QFont::Weight>(design.weight));
+    return font;
+}
+
+int MouseKeysOf(const QMouseEvent& event)
+{
+    int keys = 0;
+    if (event.buttons() & Qt::LeftButton)
+        keys += LeftButtonKey;
+    if (event.buttons() & Qt::RightButton)
+        keys += RightButtonKey;
+    if (event.buttons() & Qt::MiddleButton)
+        keys += MiddleButtonKey;
+    if (event.modifiers() & Qt::ShiftModifier)
+        keys += ShiftKey;
+    if (event.modifiers() & Qt::ControlModifier)
+        keys += ControlKey;
+    return keys;
+}
+
+} // namespace quorble

@@ -1,0 +1,130 @@
+#include "qt_platform.h"
+
+#include "platform/design_lookup.h"
+#include "platform/qt/designed_window.h"
+#include "platform/qt/sound_player.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorble {
+
+namespace {
+char ProgramName[] = "quorble";
+} // namespace
+
+QtPlatform::QtPlatform(PictureLookup pictures)
+    : argv_{ProgramName, nullptr}, application_(std::make_unique<QApplication>(argc_, argv_)),
+      pictures_(std::move(pictures)), sound_(std::make_unique<SoundPlayer>())
+{
+}
+
+QtPlatform::~QtPlatform()
+{
+    runExitRoutines();
+    startWindow_.reset();
+    sound_.reset();
+}
+
+Window& QtPlatform::LoadStartWindow(const WindowDesign& design, const BindWindow& bind)
+{
+    startWindow_ = std::make_unique<DesignedWindow>(design, pictures_, *this);
+    if (bind)
+        bind(*startWindow_);
+    startWindow_->raiseCreated();
+    if (!startWindow_->isClosed())
+        startWindow_->show();
+    return *startWindow_;
+}
+
+void QtPlatform::RunMessageLoop()
+{
+    if (startWindow_ && !startWindow_->isClosed())
+        QApplication::exec();
+}
+
+void QtPlatform::ShowWindowModal(const WindowDesign& design, Window& owner, const BindWindow& bind)
+{
+    auto window = std::make_unique<DesignedWindow>(design, pictures_, *this, dynamic_cast<DesignedWindow*>(&owner));
+    window->setWindowModality(Qt::WindowModal);
+    if (bind)
+        bind(*window);
+    window->raiseCreated();
+    if (window->isClosed())
+        return;
+    QEventLoop wait;
+    QObject::connect(window.get(), &DesignedWindow::closed, &wait, &QEventLoop::quit);
+    window->show();
+    wait.exec();
+}
+
+void QtPlatform::CloseWindow(Window& window) { static_cast<DesignedWindow&>(window).close(); }
+
+void QtPlatform::PlaySoundData(Bytes wav) { sound_->Play(wav); }
+
+void QtPlatform::StopPlayback() { sound_->StopAll(); }
+
+void QtPlatform::Delay(int ms)
+{
+    // The wait runs its own event loop without user input: repaints that
+    // the handler asked for happen at its start, so what was drawn shows;
+    // clicks and keys stay queued until the handler has returned.
+    ++delaying_;
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    --delaying_;
+}
+
+void QtPlatform::OpenHyperlink(const Window& window, const std::string& hyperlinkBox)
+{
+    const auto& design = static_cast<const DesignedWindow&>(window).design();
+    QUrl address(QString::fromStdString(RequireControl(design, hyperlinkBox, {ControlKind::HyperlinkBox}).url));
+    // Only web pages: an address held in the game must not start programs
+    // or open local files.
+    if (address.isValid() && (address.scheme() == "http" || address.scheme() == "https"))
+        QDesktopServices::openUrl(address);
+}
+
+void QtPlatform::RegisterExitRoutine(Handler routine) { exitRoutines_.push_back(std::move(routine)); }
+
+void QtPlatform::runExitRoutines()
+{
+    if (exitRoutinesRun_)
+        return;
+    exitRoutinesRun_ = true;
+    for (const Handler& routine : exitRoutines_)
+        routine();
+}
+
+void QtPlatform::ExitProgram(int code)
+{
+    runExitRoutines();
+    sound_->Close();
+    // Ends at once, even from inside a modal window's event loop; no
+    // window or Qt object is torn down on the way.
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+void QtPlatform::playMusicOf(const DesignedWindow& window, Bytes midi)
+{
+    musicOwner_ = &window;
+    sound_->PlayMusic(midi);
+}
+
+void QtPlatform::windowClosed(const DesignedWindow& window)
+{
+    if (musicOwner_ != &window)
+        return;
+    musicOwner_ = nullptr;
+    sound_->StopMusic();
+}
+
+} // namespace quorble

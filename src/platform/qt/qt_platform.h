@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/platform.h"
+#include "platform/qt/qt_conversions.h"
+
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+namespace quorble {
+
+class DesignedWindow;
+class SoundPlayer;
+
+// The platform on a real desktop: Qt Widgets for the windows, SDL_mixer for
+// sound. It owns the application object, so make exactly one, before any
+// window, on the thread that runs the game. Pictures named in designs are
+// found through `pictures`.
+class QtPlatform final : public Platform {
+public:
+    explicit QtPlatform(PictureLookup pictures);
+    // Runs the exit routines if ExitProgram has not.
+    ~QtPlatform() override;
+
+    Window& LoadStartWindow(const WindowDesign& design, const BindWindow& bind) override;
+    void RunMessageLoop() override;
+    void ShowWindowModal(const WindowDesign& design, Window& owner, const BindWindow& bind) override;
+    void CloseWindow(Window& window) override;
+    void PlaySoundData(Bytes wav) override;
+    void StopPlayback() override;
+    void Delay(int ms) override;
+    void OpenHyperlink(const Window& window, const std::string& hyperlinkBox) override;
+    RandomSource& Random() override { return random_; }
+    void RegisterExitRoutine(Handler routine) override;
+    [[noreturn]] void ExitProgram(int code) override;
+
+    // For the windows.
+    bool delaying() const { return delaying_ > 0; }
+    void playMusicOf(const DesignedWindow& window, Bytes midi);
+    void windowClosed(const DesignedWindow& window);
+
+private:
+    void runExitRoutines();
+
+    int argc_ = 1;
+    char* argv_[2];
+    std::unique_ptr<QApplication> application_;
+    PictureLookup pictures_;
+    SystemRandom random_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<DesignedWindow> startWindow_;
+    const DesignedWindow* musicOwner_ = nullptr;
+    std::vector<Handler> exitRoutines_;
+    bool exitRoutinesRun_ = false;
+    int delaying_ = 0;
+};
+
+} // namespace quorble

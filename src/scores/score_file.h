@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "high_score_table.h"
+#include "platform/files.h"
+
+namespace quorble {
+
+// The score file sits in the program's directory, shared by both editions.
+// It holds exactly ten GBK lines, place 1 first, each line an entry ended by
+// CR LF, and nothing else. Bytes are kept as read: an entry that is not
+// valid GBK is saved back unchanged.
+inline constexpr std::string_view ScoreFileName = "pellox.ini";
+
+std::string ScoreFilePath(const std::string& dir);
+
+// The file's bytes for a table: its ten entries, each followed by CR LF.
+ByteVector ScoreFileBytes(const HighScoreTable& table);
+
+// The table held in a file's bytes: its first ten CR LF separated lines,
+// taken as they are; places beyond the last line stay empty. A missing
+// CR LF after the last line does not matter.
+HighScoreTable ParseScoreFile(const ByteVector& bytes);
+
+struct LoadedHighScores {
+    std::string path;
+    HighScoreTable table;
+    // Set when the hall of fame could not be read or created, with the
+    // reason; the caller tells the player.
+    std::optional<std::string> warning;
+};
+
+// Reads the score file in dir, once at start-up. A missing or empty file
+// gets the defaults, which are written at once. A file that exists but
+// cannot be read is never overwritten here: the defaults are used in memory
+// and the warning says why.
+LoadedHighScores LoadHighScores(const std::string& dir);
+
+struct SaveOutcome {
+    bool saved;
+    std::string reason; // why the save failed; empty when it succeeded
+};
+
+// Replaces the file at path with the table. The old file is replaced in one
+// step or not at all, and a failed save leaves it as it was.
+SaveOutcome SaveHighScores(const HighScoreTable& table, const std::string& path);
+
+} // namespace quorble

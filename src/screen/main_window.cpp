@@ -1,0 +1,99 @@
+#include "screen/main_window.h"
+
+#include "assets/sound_clips.h"
+#include "game/board.h"
+#include "platform/gbk.h"
+#include "scores/score_file.h"
+#include "scores/score_text.h"
+#include "screen/main_window_design.h"
+
+#include <iostream>
+
+namespace quorble {
+
+namespace {
+
+// The client area becomes exactly width × height whatever frame and title
+// bar the desktop draws: each step reads the current outer and client size
+// just before it writes.
+void SizeClientArea(Window& window, int width, int height)
+{
+    window.SetHeight(window.Height() - window.GetClientHeight() + height);
+    window.SetWidth(window.Width() - window.GetClientWidth() + width);
+}
+
+void SolidStyles(Surface& board)
+{
+    board.SetPenStyle(Surface::SolidPen);
+    board.SetFillStyle(Surface::SolidFill);
+}
+
+void PlaceControl(Window& window, const char* control, int left, int top)
+{
+    window.SetLeft(control, left);
+    window.SetTop(control, top);
+}
+
+void LayOutControls(Window& window)
+{
+    using namespace MainControls;
+    PlaceControl(window, PlayArea, 20, 61);
+    SolidStyles(window.DrawingBoard(PlayArea));
+    SolidStyles(window.DrawingBoard(Scratch));
+    PlaceControl(window, Preview, 401, 93);
+    Surface& preview = window.DrawingBoard(Preview);
+    SolidStyles(preview);
+    preview.SetPenColor(GridColor);
+    preview.SetFillColor(MakeColor(0, 0, 0));
+    PlaceControl(window, Score, 408, 186);
+    PlaceControl(window, BestName, 282, 458);
+    PlaceControl(window, BestScore, 430, 455);
+}
+
+// The grid lines between the three preview slots and along the top, drawn
+// once; later drawing fills only the slot interiors.
+void DrawPreviewGrid(Surface& preview)
+{
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int x = (slot - 1) * CellSize;
+        preview.DrawLine(x, 0, x, preview.Height());
+    }
+    preview.DrawLine(0, 0, preview.Width(), 0);
+}
+
+void ShowBestEntry(Window& window, const HighScoreEntry& best)
+{
+    window.SetCaption(MainControls::BestName, EntryName(best));
+    window.SetCaption(MainControls::BestScore, SpacedScore(EntryScore(best)));
+}
+
+void LoadScores(GameState& state, const std::string& programDir)
+{
+    LoadedHighScores loaded = LoadHighScores(programDir);
+    if (loaded.warning)
+        std::cerr << "quorble: " << *loaded.warning << "\n";
+    state.scoreFilePath = loaded.path;
+    state.highScores = loaded.table;
+}
+
+} // namespace
+
+void BindMainWindow(Game& game, Window& window)
+{
+    game.mainWindow = &window;
+    window.OnCreated([&game] { InitMainWindow(game); });
+}
+
+void InitMainWindow(Game& game)
+{
+    Window& window = *game.mainWindow;
+    window.SetMusic(assets::Sounds().backgroundMusic);
+    SizeClientArea(window, MainClientWidth, MainClientHeight);
+    LayOutControls(window);
+    game.state.faceSet = 2;
+    DrawPreviewGrid(window.DrawingBoard(MainControls::Preview));
+    LoadScores(game.state, game.programDir);
+    ShowBestEntry(window, game.state.highScores[1]);
+}
+
+} // namespace quorble

@@ -1,0 +1,112 @@
+#include "assets/sound_clips.h"
+#include "game/board.h"
+#include "platform/testing/recording_platform.h"
+#include "screen/main_window.h"
+#include "screen/main_window_design.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quorble {
+namespace {
+
+using testing::RecordedEvent;
+using testing::RecordingPlatform;
+using testing::RecordingWindow;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                 ("quorble-main-" + std::to_string(::getpid()) + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    FixedSeedRandom random_{3};
+    RecordingPlatform platform_{random_};
+    Game game_{ThreeBallEdition, platform_, dir_.string()};
+
+    void SetUp() override { std::filesystem::create_directories(dir_); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    RecordingWindow& Start()
+    {
+        CreateGlobals(game_.state);
+        platform_.LoadStartWindow(MainWindowDesign(), [this](Window& w) { BindMainWindow(game_, w); });
+        return platform_.StartWindow();
+    }
+};
+
+TEST_F(MainWindowTest, ClientAreaIs540By485WhateverTheFrame)
+{
+    for (RecordingWindow::Frame frame : {RecordingWindow::Frame{0, 0}, RecordingWindow::Frame{6, 25},
+                                         RecordingWindow::Frame{16, 47}}) {
+        RecordingPlatform platform(random_);
+        platform.SetFrame("MainWindow", frame);
+        Game game(ThreeBallEdition, platform, dir_.string());
+        CreateGlobals(game.state);
+        platform.LoadStartWindow(MainWindowDesign(), [&game](Window& w) { BindMainWindow(game, w); });
+        EXPECT_EQ(platform.StartWindow().GetClientWidth(), 540) << frame.width;
+        EXPECT_EQ(platform.StartWindow().GetClientHeight(), 485) << frame.height;
+    }
+}
+
+TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlaces)
+{
+    RecordingWindow& window = Start();
+    struct Place {
+        const char* control;
+        int left, top, width, height;
+    };
+    for (const Place& p : {Place{"画板游戏区", 20, 61, 360, 360}, Place{"画板后继球", 401, 93, 120, 40},
+                           Place{"画板动画缓冲", 414, 236, 39, 39}, Place{"标签分数", 408, 186, 105, 19},
+                           Place{"标签最高分", 430, 455, 105, 19}, Place{"标签高分名", 282, 458, 140, 14},
+                           Place{"图形按钮开始游戏", 410, 308, 85, 25}, Place{"图形按钮荣誉榜", 409, 349, 68, 26},
+                           Place{"图形按钮游戏说明", 409, 391, 85, 25}, Place{"图形按钮最小化", 482, 5, 25, 25},
+                           Place{"图形按钮关闭", 512, 5, 25, 25}, Place{"图片框链接", 8, 447, 182, 35},
+                           Place{"超级链接框", 15, 10, 152, 19}}) {
+        EXPECT_EQ(window.Left(p.control), p.left) << p.control;
+        EXPECT_EQ(window.Top(p.control), p.top) << p.control;
+        EXPECT_EQ(window.Width(p.control), p.width) << p.control;
+        EXPECT_EQ(window.Height(p.control), p.height) << p.control;
+    }
+    EXPECT_EQ(window.Interval("时钟选中动画"), 0);
+    EXPECT_EQ(window.FindControlByTag(21)->name, "标签高分名");
+    EXPECT_EQ(window.FindControlByTag(22)->name, "标签最高分");
+}
+
+TEST_F(MainWindowTest, StartUpPlaysTheMusicFirstAndNoSound)
+{
+    Start();
+    const auto& log = platform_.Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, RecordedEvent::Kind::WindowOpened);
+    EXPECT_EQ(log[1].kind, RecordedEvent::Kind::MusicSet);
+    EXPECT_TRUE(log[1].Is(assets::Sounds().backgroundMusic));
+    EXPECT_TRUE(platform_.Events(RecordedEvent::Kind::SoundStarted).empty());
+    EXPECT_EQ(game_.state.faceSet, 2);
+}
+
+TEST_F(MainWindowTest, PreviewHasGridLinesLeftOfEachSlotAndAlongTheTopOnly)
+{
+    Surface& preview = Start().DrawingBoard("画板后继球");
+    for (int y = 0; y < 40; ++y) {
+        for (int x : {0, 40, 80})
+            EXPECT_EQ(preview.Pixel(x, y), GridColor) << x << "," << y;
+        EXPECT_EQ(preview.Pixel(119, y), (y == 0 ? GridColor : 0u)) << "right edge " << y;
+    }
+    for (int x = 0; x < 120; ++x) {
+        EXPECT_EQ(preview.Pixel(x, 0), GridColor) << x;
+        EXPECT_EQ(preview.Pixel(x, 39), (x % 40 == 0 ? GridColor : 0u)) << "bottom edge " << x;
+    }
+}
+
+TEST_F(MainWindowTest, ShowsTheBestEntryOfTheScoreFile)
+{
+    std::ofstream(dir_ / "pellox.ini", std::ios::binary) << "0001234\r\n0000870Pellox\r\n";
+    RecordingWindow& window = Start();
+    EXPECT_EQ(window.Caption("标签高分名"), "");
+    EXPECT_EQ(window.Caption("标签最高分"), "0 0 0 1 2 3 4");
+}
+
+} // namespace
+} // namespace quorble

@@ -1,0 +1,215 @@
+#include "platform/qt/designed_label.h"
+#include "platform/qt/designed_window.h"
+#include "platform/qt/qt_platform.h"
+#include "qt_test_windows.h"
+
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace quorble {
+namespace {
+
+using namespace test;
+
+class DesignedWindowTest : public ::testing::Test {
+protected:
+    Window& Open(const BindWindow& bind = {})
+    {
+        Window& window = platform_.LoadStartWindow(TestMainWindow(), bind);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(window)));
+        return window;
+    }
+    // Real pointer input, through the window system's path (enter and leave included).
+    static void MoveTo(Window& window, QPoint client)
+    {
+        QTest::mouseMove(WidgetOf(window)->windowHandle(), client);
+    }
+    static void ClickAt(Window& window, QPoint client)
+    {
+        QTest::mouseClick(WidgetOf(window)->windowHandle(), Qt::LeftButton, {}, client);
+    }
+
+    TestPictures pictures_;
+    QtPlatform platform_{pictures_.lookup()};
+};
+
+TEST_F(DesignedWindowTest, BuildsClientAreaAndControlsFromTheDesign)
+{
+    Window& main = Open();
+    EXPECT_EQ(main.GetClientWidth(), 200);
+    EXPECT_EQ(main.GetClientHeight(), 150);
+    EXPECT_EQ(ShownAt(WidgetOf(main), 199, 149), MainGround);
+    EXPECT_EQ(ControlWidget(main, "画板")->geometry(), QRect(10, 20, 50, 40));
+    EXPECT_EQ(ControlWidget(main, "按钮")->geometry(), QRect(120, 10, 20, 10));
+
+    main.SetLeft("标签分数", 30);
+    main.SetTop("标签分数", 110);
+    EXPECT_EQ(ControlWidget(main, "标签分数")->pos(), QPoint(30, 110));
+    EXPECT_EQ(main.Left("标签分数"), 30);
+    EXPECT_EQ(main.Width("标签分数"), 105);
+
+    // The start-up rule: the outer size less the client size is the frame.
+    main.SetHeight(main.Height() - main.GetClientHeight() + 120);
+    main.SetWidth(main.Width() - main.GetClientWidth() + 180);
+    EXPECT_EQ(main.GetClientHeight(), 120);
+    EXPECT_EQ(main.GetClientWidth(), 180);
+
+    ASSERT_TRUE(main.FindControlByTag(21));
+    EXPECT_EQ(main.FindControlByTag(21)->name, "标签高分名");
+    EXPECT_EQ(main.FindControlByTag(22)->kind, ControlKind::Label);
+    EXPECT_FALSE(main.FindControlByTag(3));
+}
+
+TEST_F(DesignedWindowTest, WindowWithoutTitleBarFramesItsPictureWithinTheDesignSize)
+{
+    DesignedWindow side(TestSideWindow(), pictures_.lookup(), platform_);
+    side.SetLeft(207);
+    side.SetTop(218);
+    side.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&side));
+    EXPECT_EQ(side.Width(), 106);
+    EXPECT_EQ(side.Height(), 64);
+    EXPECT_EQ(side.Left(), 207);
+    EXPECT_EQ(side.Top(), 218);
+    EXPECT_EQ(side.GetClientWidth(), 100);
+    EXPECT_EQ(side.GetClientHeight(), 60);
+    // The picture starts inside the frame, and the controls with it.
+    EXPECT_EQ(ShownAt(&side, 3, 2), SideGround);
+    EXPECT_NE(ShownAt(&side, 2, 1), SideGround);
+    EXPECT_EQ(ControlWidget(side, "图形按钮关闭")->pos(), QPoint(73, 7));
+    EXPECT_EQ(side.Left("图形按钮关闭"), 70);
+}
+
+TEST_F(DesignedWindowTest, CaptionsAndTextsCrossAsGbk)
+{
+    Window& main = Open();
+    const std::string nameGbk = "Velmora\xC6\xB7\xC5\xC6"; // Velmora品牌
+    main.SetCaption("标签高分名", nameGbk);
+    EXPECT_EQ(static_cast<QLabel*>(ControlWidget(main, "标签高分名"))->text(), QString::fromUtf8("Velmora品牌"));
+    EXPECT_EQ(main.Caption("标签高分名"), nameGbk);
+
+    static_cast<QLineEdit*>(ControlWidget(main, "编辑框"))->setText(QString::fromUtf8("张三 "));
+    EXPECT_EQ(main.Text("编辑框"), "\xD5\xC5\xC8\xFD ");
+}
+
+TEST_F(DesignedWindowTest, ImageButtonLightsWhileHoveredAndRaisesItsEvents)
+{
+    std::vector<std::string> events;
+    Window& main = Open([&](Window& w) {
+        w.OnMouseMoved([&] { events.push_back("window"); });
+        w.OnMouseMoved("按钮", [&] { events.push_back("button moved"); });
+        w.OnClicked("按钮", [&] { events.push_back("clicked"); });
+    });
+    QWidget* button = ControlWidget(main, "按钮");
+
+    MoveTo(main, {100, 60});
+    EXPECT_EQ(ShownAt(button, 5, 5), ButtonNormal);
+    MoveTo(main, {125, 15});
+    EXPECT_EQ(ShownAt(button, 5, 5), ButtonLit);
+    ClickAt(main, {125, 15});
+    // Over a control without a move binding neither the window nor a button hears it.
+    MoveTo(main, {20, 105});
+    MoveTo(main, {100, 65});
+    EXPECT_EQ(ShownAt(button, 5, 5), ButtonNormal);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"window", "button moved", "clicked", "window"}));
+}
+
+TEST_F(DesignedWindowTest, BoardShowsItsSurfaceAndReportsPressesInBoardPixels)
+{
+    std::vector<int> pressed;
+    Window& main = Open([&](Window& w) {
+        w.OnMousePressed("画板", [&](int x, int y, int keys) { pressed = {x, y, keys}; });
+    });
+    Surface& board = main.DrawingBoard("画板");
+    board.SetPenColor(MakeColor(96, 96, 96));
+    board.SetFillColor(MakeColor(33, 32, 33));
+    board.DrawRectangle(1, 1, 40, 40);
+
+    QWidget* shown = ControlWidget(main, "画板");
+    EXPECT_EQ(ShownAt(shown, 0, 0), 0u);
+    EXPECT_EQ(ShownAt(shown, 1, 1), MakeColor(96, 96, 96));
+    EXPECT_EQ(ShownAt(shown, 20, 20), MakeColor(33, 32, 33));
+    EXPECT_EQ(ShownAt(shown, 40, 40), 0u);
+
+    ClickAt(main, {10 + 5, 20 + 7});
+    EXPECT_EQ(pressed, (std::vector<int>{5, 7, LeftButtonKey}));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(DesignedWindowTest, DelayShowsWhatWasDrawnAndHoldsTimerTicks)
+{
+    int ticks = 0;
+    Window& main = Open([&](Window& w) { w.OnTick("时钟", [&] { ++ticks; }); });
+    PaintCounter counter;
+    ControlWidget(main, "画板")->installEventFilter(&counter);
+
+    main.SetInterval("时钟", 1);
+    EXPECT_EQ(main.Interval("时钟"), 1);
+    main.DrawingBoard("画板").DrawRectangle(0, 0, 10, 10);
+    platform_.Delay(30);
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(ticks, 0);
+
+    // Outside a delay the timer ticks again, until its interval is 0.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
+    main.SetInterval("时钟", 0);
+    EXPECT_EQ(main.Interval("时钟"), 0);
+}
+
+// Stands in for the system browser.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST_F(DesignedWindowTest, HyperlinkOpensOnlyWebAddresses)
+{
+    Window& main = Open();
+    Browser browser;
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::setUrlHandler(scheme, &browser, "open");
+    platform_.OpenHyperlink(main, "超级链接框");
+    platform_.OpenHyperlink(main, "本地链接框");
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(browser.opened, (std::vector<QUrl>{QUrl("https://www.quorble.example/")}));
+}
+
+TEST_F(DesignedWindowTest, FontsFallBackToInstalledFamiliesAndCaptionsFit)
+{
+    EXPECT_EQ(QFontInfo(ToFont({{"宋体"}, 14, 700})).family(), "WenQuanYi Micro Hei");
+    EXPECT_EQ(QFontInfo(ToFont({{"MS Serif"}, 21, 700})).family(), "DejaVu Serif");
+
+    Window& main = Open();
+    main.SetCaption("标签分数", "1 2 3 4 5 6 7");
+    auto* score = static_cast<QLabel*>(ControlWidget(main, "标签分数"));
+    EXPECT_EQ(score->font().pixelSize(), 21);
+    EXPECT_EQ(score->font().weight(), QFont::Bold);
+    EXPECT_LE(QFontMetrics(score->font()).horizontalAdvance(score->text()), score->width());
+}
+
+} // namespace
+} // namespace quorble
+
+#include "designed_window_test.moc"

@@ -1,0 +1,94 @@
+#include "platform/qt/sound_player.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace quorble {
+namespace {
+
+constexpr int OneSecond = 22050;
+
+// Waits (without a time limit of its own; the test run has one) until no
+// effect sounds any more.
+void WaitUntilSilent(const SoundPlayer& player)
+{
+    while (player.Playing() > 0)
+        SDL_Delay(2);
+}
+
+TEST(SoundPlayer, StartsEffectsAndReturnsWhileTheyPlay)
+{
+    const test::ByteVector long_ = test::MakeWav(2 * OneSecond);
+    SoundPlayer player;
+    player.Play(long_);
+    EXPECT_EQ(player.Playing(), 1);
+    // More effects at once than there are channels to begin with: none is cut off.
+    for (int i = 0; i < 40; ++i)
+        player.Play(long_);
+    EXPECT_EQ(player.Playing(), 41);
+    player.StopAll();
+    EXPECT_EQ(player.Playing(), 0);
+    EXPECT_EQ(player.Held(), 0);
+}
+
+TEST(SoundPlayer, FreesEffectsThatHaveEnded)
+{
+    const test::ByteVector blip = test::MakeWav(100);
+    SoundPlayer player;
+    for (int i = 0; i < 50; ++i) {
+        player.Play(blip);
+        WaitUntilSilent(player);
+    }
+    // Only the last one, which the next start would free, is still held.
+    player.Play(blip);
+    EXPECT_LE(player.Held(), 2);
+}
+
+TEST(SoundPlayer, PlaysMusicFromMemoryUntilStopped)
+{
+    const test::ByteVector tune = test::MakeMidi();
+    SoundPlayer player;
+    player.PlayMusic(tune);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    player.StopAll();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST(SoundPlayer, WithoutAudioStaysSilentAndSaysSoOnce)
+{
+    EXPECT_EXIT(
+        {
+            ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            SoundPlayer player;
+            player.Play(test::MakeWav(100));
+            player.PlayMusic(test::MakeMidi());
+            player.Play(test::MakeWav(100));
+            player.StopAll();
+            std::exit(player.Playing());
+        },
+        ::testing::ExitedWithCode(0), test::SaysOnce("no sound"));
+}
+
+class SoundPlayerSignals : public ::testing::TestWithParam<int> {};
+
+TEST_P(SoundPlayerSignals, LeavesCtrlCAndTerminateToTheProcess)
+{
+    const int signal = GetParam();
+    EXPECT_EXIT(
+        {
+            SoundPlayer player;
+            player.Play(test::MakeWav(OneSecond));
+            std::raise(signal);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(signal), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundPlayer, SoundPlayerSignals, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
+
+} // namespace
+} // namespace quorble

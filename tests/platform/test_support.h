@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/color.h"
+#include "platform/window_design.h"
+
+#include <cstdint>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorble::test {
+
+using ByteVector = std::vector<std::uint8_t>;
+
+// An uncompressed BMP of w × h whose pixel (x, y), counted from the top,
+// is colour(x, y). Rows are stored bottom-up unless topDown; the fourth
+// byte of a 32-bit pixel is `padding`.
+struct BmpSpec {
+    int width = 1;
+    int height = 1;
+    int bits = 32;
+    bool topDown = false;
+    std::uint8_t padding = 0;
+};
+ByteVector MakeBmp(const BmpSpec& spec, const std::function<Color(int x, int y)>& colour);
+
+// A BMP of one colour.
+ByteVector MakeSolidBmp(int width, int height, Color colour);
+
+// A control or window of a design, with the given place and size and
+// everything else as the design types start.
+ControlDesign MakeControl(std::string name, ControlKind kind, int left = 0, int top = 0, int width = 0, int height = 0);
+WindowDesign MakeWindow(std::string name, int outerWidth, int outerHeight, bool titleBar = true);
+
+// A RIFF WAVE file of `samples` 16-bit mono samples at 22,050 Hz (a quiet tone).
+ByteVector MakeWav(int samples);
+
+// A case description as a test name: every character but letters and
+// digits becomes "_".
+std::string TestName(const char* description);
+
+// Matches program output that holds `what` exactly once.
+::testing::Matcher<const std::string&> SaysOnce(const std::string& what);
+
+// A Standard MIDI File of one track with a single note.
+ByteVector MakeMidi();
+
+} // namespace quorble::test

@@ -1,0 +1,157 @@
+#include "scores/score_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/gbk.h"
+#include "scores/score_text.h"
+
+namespace quorble {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string DefaultFile =
+    "0000870Pellox\r\n0000640Pellox\r\n0000500Pellox\r\n0000320Pellox\r\n0000210Pellox\r\n"
+    "0000170Pellox\r\n0000135Pellox\r\n0000100Pellox\r\n0000055Pellox\r\n0000020Pellox\r\n";
+
+ByteVector Bytes(const std::string& text) { return ByteVector(text.begin(), text.end()); }
+
+// A fresh directory for the score file, removed afterwards.
+class ScoreFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quorble-scores-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        path = ScoreFilePath(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Write(const std::string& content) { ASSERT_TRUE(WriteFileBytes(path, Bytes(content))); }
+    std::string Read() const
+    {
+        const std::optional<ByteVector> bytes = ReadFileBytes(path);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "<unreadable>";
+    }
+    int FilesInDir() const { return static_cast<int>(std::distance(fs::directory_iterator(dir), {})); }
+
+    std::string dir;
+    std::string path;
+};
+
+TEST_F(ScoreFile, FirstStartWritesTheDefaultsByteForByte)
+{
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(loaded.path, dir + "/pellox.ini");
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    EXPECT_FALSE(loaded.warning);
+    EXPECT_EQ(Read(), DefaultFile);
+}
+
+TEST_F(ScoreFile, EmptyFileCountsAsMissing)
+{
+    Write("");
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    EXPECT_FALSE(loaded.warning);
+    EXPECT_EQ(Read(), DefaultFile);
+}
+
+TEST_F(ScoreFile, OnlyTheFirstTenOfTwelveLinesAreReadAndSaved)
+{
+    Write(DefaultFile + "0000010Eleven\r\n0000005Twelve\r\n");
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    ASSERT_TRUE(SaveHighScores(loaded.table, path).saved);
+    EXPECT_EQ(Read(), DefaultFile);
+}
+
+TEST_F(ScoreFile, LastLineWithoutLineEndReadsTheSameAndGetsItOnSave)
+{
+    Write(DefaultFile.substr(0, DefaultFile.size() - 2));
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    ASSERT_TRUE(SaveHighScores(loaded.table, path).saved);
+    EXPECT_EQ(Read(), DefaultFile);
+}
+
+TEST_F(ScoreFile, FewerThanTenLinesLeavePlacesWithNoTextThatAreSavedAsEmptyLines)
+{
+    Write("0000900Ann\r\n0000300Bob\r\n");
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(loaded.table[2], "0000300Bob");
+    for (int place = 3; place <= HighScoreCount; ++place) {
+        EXPECT_EQ(EntryName(loaded.table[place]), "");
+        EXPECT_EQ(EntryScore(loaded.table[place]), 0);
+    }
+    EXPECT_EQ(FindRecordPlace(loaded.table, PadScore(0)), 3);
+    EXPECT_EQ(Read(), "0000900Ann\r\n0000300Bob\r\n") << "reading alone never rewrites the file";
+
+    ASSERT_TRUE(SaveHighScores(loaded.table, path).saved);
+    EXPECT_EQ(Read(), "0000900Ann\r\n0000300Bob\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(ScoreFile, NamesOfTwoByteCharactersAndInvalidBytesComeBackUnchanged)
+{
+    const std::string twoCharacters = "\xC5\xE5\xC0\xFB";
+    const std::string invalid = "\xFF\x80\x81";
+    std::string content = "0000870" + twoCharacters + "\r\n0000640" + invalid + "\r\n";
+    for (int place = 3; place <= HighScoreCount; ++place)
+        content += "0000001x\r\n";
+    Write(content);
+
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(EntryName(loaded.table[1]), twoCharacters);
+    EXPECT_EQ(EntryName(loaded.table[2]), invalid);
+    EXPECT_NE(GbkToUtf8(EntryName(loaded.table[2])).find("\xEF\xBF\xBD"), std::string::npos);
+
+    fs::remove(path);
+    ASSERT_TRUE(SaveHighScores(loaded.table, path).saved);
+    EXPECT_EQ(Read(), content);
+}
+
+TEST_F(ScoreFile, TypedNameWithLineBreaksAndUnencodableCharactersKeepsTenLines)
+{
+    HighScoreTable table = DefaultHighScores();
+    InsertRecord(table, 1, MakeEntry(900, Utf8ToGbk("A\xF0\x9F\x98\x80" "B\r\nC")));
+    ASSERT_TRUE(SaveHighScores(table, path).saved);
+    EXPECT_EQ(Read().substr(0, 13), "0000900A?BC\r\n");
+    EXPECT_EQ(LoadHighScores(dir).table, table);
+}
+
+TEST_F(ScoreFile, ExistingFileThatCannotBeReadIsNeverOverwrittenAtStartUp)
+{
+    fs::create_directory(path);
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    ASSERT_TRUE(loaded.warning);
+    EXPECT_NE(loaded.warning->find(path), std::string::npos) << *loaded.warning;
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(FilesInDir(), 1);
+}
+
+TEST_F(ScoreFile, FailedSaveSaysWhyAndLeavesNothingBehind)
+{
+    fs::create_directory(path);
+    const SaveOutcome outcome = SaveHighScores(DefaultHighScores(), path);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_NE(outcome.reason.find(path), std::string::npos) << outcome.reason;
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left beside it";
+}
+
+TEST_F(ScoreFile, DefaultsThatCannotBeWrittenAreStillUsedAndTheReasonIsReturned)
+{
+    const LoadedHighScores loaded = LoadHighScores(dir + "/missing");
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    ASSERT_TRUE(loaded.warning);
+    EXPECT_NE(loaded.warning->find("missing/pellox.ini"), std::string::npos) << *loaded.warning;
+}
+
+} // namespace
+} // namespace quorble
