@@ -13,7 +13,7 @@ packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 as_root() {

@@ -1,7 +1,5 @@
 #include "assets/sound_clips.h"
 
-#include <string>
-
 #include "assets/sounds/sound_file_names.h"
 #include "platform/runtime_error.h"
 
@@ -17,10 +15,7 @@ ClipGroup::ClipGroup(std::string_view fileStem)
 
 Bytes ClipGroup::Entry(int entry) const
 {
-    if (entry < 1)
-        ReportRuntimeError(RuntimeErrorCode::IndexBelowOne, "sound group entry " + std::to_string(entry));
-    if (entry > EntryCount)
-        ReportRuntimeError(RuntimeErrorCode::IndexPastEnd, "sound group entry " + std::to_string(entry));
+    CheckListIndex(entry, EntryCount, "sound group");
     return entries_[entry - 1];
 }
 

@@ -5,6 +5,7 @@
 #include "platform/window_design.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <span>
@@ -172,6 +173,10 @@ public:
     // Only http and https addresses are opened.
     virtual void OpenHyperlink(const Window& window, const std::string& hyperlinkBox) = 0;
 
+    // Tells the player something that went wrong (a text in GBK) in a small
+    // message box modal over `owner`; returns once the player has closed it.
+    virtual void ShowNotice(Window& owner, std::string_view gbk) = 0;
+
     // Where the game's random numbers come from.
     virtual RandomSource& Random() = 0;
 
@@ -182,7 +187,16 @@ public:
     // Runs the exit routines, closes the audio and ends the program with this
     // exit code, from wherever it is called (a modal window's handler too).
     // The recording platform throws ProgramExit instead (see there).
-    [[noreturn]] virtual void ExitProgram(int code) = 0;
+    [[noreturn]] void ExitProgram(int code)
+    {
+        EndProgram(code);
+        std::abort(); // EndProgram never comes back
+    }
+
+protected:
+    // ExitProgram's work: ends the process or throws, never returns. Kept
+    // apart so that callers of ExitProgram are known not to go on.
+    virtual void EndProgram(int code) = 0;
 };
 
 } // namespace quorble

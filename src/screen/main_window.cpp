@@ -1,11 +1,15 @@
 #include "screen/main_window.h"
 
 #include "assets/sound_clips.h"
+#include "dialogs/main_window_buttons.h"
 #include "game/board.h"
 #include "platform/gbk.h"
 #include "scores/score_file.h"
-#include "scores/score_text.h"
 #include "screen/main_window_design.h"
+#include "screen/new_game.h"
+#include "screen/score_display.h"
+#include "screen/selection_animation.h"
+#include "screen/turns.h"
 
 #include <iostream>
 
@@ -64,7 +68,7 @@ void DrawPreviewGrid(Surface& preview)
 void ShowBestEntry(Window& window, const HighScoreEntry& best)
 {
     window.SetCaption(MainControls::BestName, EntryName(best));
-    window.SetCaption(MainControls::BestScore, SpacedScore(EntryScore(best)));
+    ShowSpacedScore(EntryScore(best), window, MainControls::BestScore);
 }
 
 void LoadScores(GameState& state, const std::string& programDir)
@@ -80,8 +84,22 @@ void LoadScores(GameState& state, const std::string& programDir)
 
 void BindMainWindow(Game& game, Window& window)
 {
+    using namespace MainControls;
     game.mainWindow = &window;
     window.OnCreated([&game] { InitMainWindow(game); });
+    window.OnMousePressed(PlayArea, [&game](int x, int y, int keys) { HandleBoardClick(game, x, y, keys); });
+    window.OnTick(SelectionTimer, [&game] { AnimateSelectedBall(game); });
+
+    window.OnClicked(NewGameButton, [&game] { NewGame(game); });
+    window.OnClicked(HallOfFameButton, [&game] { ShowHallOfFame(game); });
+    window.OnClicked(InstructionsButton, [&game] { ShowInstructions(game); });
+    window.OnClicked(MinimiseButton, [&game] { MinimiseMainWindow(game); });
+    window.OnClicked(CloseButton, [&game] { ConfirmQuit(game); });
+    window.OnMousePressed(LinkPicture, [&game](int, int, int) { OpenWebLink(game); });
+
+    for (const char* button : {NewGameButton, HallOfFameButton, InstructionsButton, MinimiseButton, CloseButton})
+        window.OnMouseMoved(button, [&game] { PlayHoverSoundOnce(game, game.state.mainHoverPlayed); });
+    window.OnMouseMoved([&game] { RearmHoverSound(game.state.mainHoverPlayed); });
 }
 
 void InitMainWindow(Game& game)
@@ -94,6 +112,7 @@ void InitMainWindow(Game& game)
     DrawPreviewGrid(window.DrawingBoard(MainControls::Preview));
     LoadScores(game.state, game.programDir);
     ShowBestEntry(window, game.state.highScores[1]);
+    NewGame(game);
 }
 
 } // namespace quorble

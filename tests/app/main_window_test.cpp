@@ -88,16 +88,24 @@ TEST_F(MainWindowTest, StartUpPlaysTheMusicFirstAndNoSound)
 
 TEST_F(MainWindowTest, PreviewHasGridLinesLeftOfEachSlotAndAlongTheTopOnly)
 {
-    Surface& preview = Start().DrawingBoard("画板后继球");
+    // The two-ball edition never draws into the third slot, so its right
+    // and bottom edges show whether start-up drew lines there.
+    RecordingPlatform platform(random_);
+    Game game(TwoBallEdition, platform, dir_.string());
+    CreateGlobals(game.state);
+    platform.LoadStartWindow(MainWindowDesign(), [&game](Window& w) { BindMainWindow(game, w); });
+    Surface& preview = platform.StartWindow().DrawingBoard("画板后继球");
     for (int y = 0; y < 40; ++y) {
         for (int x : {0, 40, 80})
             EXPECT_EQ(preview.Pixel(x, y), GridColor) << x << "," << y;
-        EXPECT_EQ(preview.Pixel(119, y), (y == 0 ? GridColor : 0u)) << "right edge " << y;
+        if (y > 0) {
+            EXPECT_EQ(preview.Pixel(119, y), 0u) << "right edge " << y;
+        }
     }
-    for (int x = 0; x < 120; ++x) {
+    for (int x = 0; x < 120; ++x)
         EXPECT_EQ(preview.Pixel(x, 0), GridColor) << x;
-        EXPECT_EQ(preview.Pixel(x, 39), (x % 40 == 0 ? GridColor : 0u)) << "bottom edge " << x;
-    }
+    for (int x = 81; x < 120; ++x)
+        EXPECT_EQ(preview.Pixel(x, 39), 0u) << "bottom edge " << x;
 }
 
 TEST_F(MainWindowTest, ShowsTheBestEntryOfTheScoreFile)

@@ -6,34 +6,34 @@
 namespace quorble {
 namespace {
 
-using test::BmpSpec;
+using test::BmpShape;
 using test::ByteVector;
 using test::MakeBmp;
 
 // Every pixel different, so a swapped row, column or channel shows.
 Color Pattern(int x, int y) { return MakeColor(10 + x * 20, 200 - y * 30, (x * 7 + y * 13) & 0xFF); }
 
-class BmpDepths : public ::testing::TestWithParam<BmpSpec> {};
+class BmpDepths : public ::testing::TestWithParam<BmpShape> {};
 
 TEST_P(BmpDepths, DecodesEveryPixelTopRowFirst)
 {
-    const BmpSpec spec = GetParam();
-    PictureHandle picture = LoadPicture(MakeBmp(spec, Pattern));
+    const BmpShape shape = GetParam();
+    PictureHandle picture = LoadPicture(MakeBmp(shape, Pattern));
     ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->width, spec.width);
-    ASSERT_EQ(picture->height, spec.height);
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width; ++x)
+    ASSERT_EQ(picture->width, shape.width);
+    ASSERT_EQ(picture->height, shape.height);
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x)
             ASSERT_EQ(picture->at(x, y), Pattern(x, y)) << "at " << x << ", " << y;
 }
 
 // Width 3 at 24 bits makes 9-byte rows padded to 12; the fourth byte of a
 // 32-bit pixel is not alpha and must not leak into the colour.
 INSTANTIATE_TEST_SUITE_P(Bmp, BmpDepths,
-                         ::testing::Values(BmpSpec{3, 4, 24, false}, BmpSpec{3, 4, 32, false, 0xAB},
-                                           BmpSpec{3, 4, 24, true}, BmpSpec{39, 39, 32, false}),
+                         ::testing::Values(BmpShape{3, 4, 24, false}, BmpShape{3, 4, 32, false, 0xAB},
+                                           BmpShape{3, 4, 24, true}, BmpShape{39, 39, 32, false}),
                          [](const auto& info) {
-                             const BmpSpec& s = info.param;
+                             const BmpShape& s = info.param;
                              return std::to_string(s.width) + "x" + std::to_string(s.height) + "_" +
                                     std::to_string(s.bits) + (s.topDown ? "bit_top_down" : "bit_bottom_up");
                          });

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_platform.h"
 #include "qt_test_windows.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
@@ -60,6 +61,12 @@ TEST_F(DesignedWindowTest, BuildsClientAreaAndControlsFromTheDesign)
     main.SetWidth(main.Width() - main.GetClientWidth() + 180);
     EXPECT_EQ(main.GetClientHeight(), 120);
     EXPECT_EQ(main.GetClientWidth(), 180);
+
+    // The link picture's own pointer: magenta is see-through, the hot spot as designed.
+    QCursor pointer = ControlWidget(main, "图片框链接")->cursor();
+    EXPECT_EQ(pointer.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(pointer.pixmap().toImage().pixelColor(20, 3).alpha(), 0);
+    EXPECT_EQ(pointer.pixmap().toImage().pixelColor(3, 20), QColor(0, 0, 0));
 
     ASSERT_TRUE(main.FindControlByTag(21));
     EXPECT_EQ(main.FindControlByTag(21)->name, "标签高分名");

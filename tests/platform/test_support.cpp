@@ -30,33 +30,33 @@ void PutText(ByteVector& out, std::string_view text) { out.insert(out.end(), tex
 
 } // namespace
 
-ByteVector MakeBmp(const BmpSpec& spec, const std::function<Color(int x, int y)>& colour)
+ByteVector MakeBmp(const BmpShape& shape, const std::function<Color(int x, int y)>& colour)
 {
-    const int bytesPerPixel = spec.bits / 8;
-    const int stride = (spec.width * bytesPerPixel + 3) / 4 * 4;
-    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride * spec.height);
+    const int bytesPerPixel = shape.bits / 8;
+    const int stride = (shape.width * bytesPerPixel + 3) / 4 * 4;
+    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride * shape.height);
     ByteVector out;
     PutText(out, "BM");
     Put32(out, 54 + pixelBytes);
     Put32(out, 0);
     Put32(out, 54);
     Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(spec.width));
-    Put32(out, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height));
+    Put32(out, static_cast<std::uint32_t>(shape.width));
+    Put32(out, static_cast<std::uint32_t>(shape.topDown ? -shape.height : shape.height));
     Put16(out, 1);
-    Put16(out, static_cast<unsigned>(spec.bits));
+    Put16(out, static_cast<unsigned>(shape.bits));
     for (int i = 0; i < 6; ++i) // compression, image size, resolution, palette counts
         Put32(out, 0);
-    for (int row = 0; row < spec.height; ++row) {
-        int y = spec.topDown ? row : spec.height - 1 - row;
+    for (int row = 0; row < shape.height; ++row) {
+        int y = shape.topDown ? row : shape.height - 1 - row;
         size_t rowStart = out.size();
-        for (int x = 0; x < spec.width; ++x) {
+        for (int x = 0; x < shape.width; ++x) {
             Color c = colour(x, y);
             out.push_back(static_cast<std::uint8_t>(BlueOf(c)));
             out.push_back(static_cast<std::uint8_t>(GreenOf(c)));
             out.push_back(static_cast<std::uint8_t>(RedOf(c)));
             if (bytesPerPixel == 4)
-                out.push_back(spec.padding);
+                out.push_back(shape.padding);
         }
         out.resize(rowStart + stride, 0);
     }

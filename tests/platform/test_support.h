@@ -16,14 +16,14 @@ using ByteVector = std::vector<std::uint8_t>;
 // An uncompressed BMP of w × h whose pixel (x, y), counted from the top,
 // is colour(x, y). Rows are stored bottom-up unless topDown; the fourth
 // byte of a 32-bit pixel is `padding`.
-struct BmpSpec {
+struct BmpShape {
     int width = 1;
     int height = 1;
     int bits = 32;
     bool topDown = false;
     std::uint8_t padding = 0;
 };
-ByteVector MakeBmp(const BmpSpec& spec, const std::function<Color(int x, int y)>& colour);
+ByteVector MakeBmp(const BmpShape& shape, const std::function<Color(int x, int y)>& colour);
 
 // A BMP of one colour.
 ByteVector MakeSolidBmp(int width, int height, Color colour);

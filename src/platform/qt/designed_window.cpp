@@ -123,6 +123,9 @@ QWidget* DesignedWindow::makeWidget(Control& control, const PictureLookup& pictu
     case Kind::EditBox: {
         auto* edit = new QLineEdit(QString::fromStdString(design.caption), this);
         edit->setFont(ToFont(design.font));
+        // The design text is a suggestion: typing replaces it at once.
+        edit->selectAll();
+        edit->setFocus();
         return edit;
     }
     case Kind::ImageButton: {

@@ -21,8 +21,8 @@ class QtPlatform;
 // the picture, in the margin its design leaves, so its outer size is the
 // design's.
 //
-// The window's handlers run through the platform's dispatch; timer ticks
-// are dropped while a Delay runs.
+// Handlers bound to its events run on the UI thread as the events come;
+// timer ticks that fall due while the platform is in a Delay are dropped.
 class DesignedWindow final : public QWidget, public Window {
     Q_OBJECT
 public:

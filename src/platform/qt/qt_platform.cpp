@@ -1,12 +1,14 @@
 #include "qt_platform.h"
 
 #include "platform/design_lookup.h"
+#include "platform/gbk.h"
 #include "platform/qt/designed_window.h"
 #include "platform/qt/sound_player.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 
@@ -82,6 +84,12 @@ void QtPlatform::Delay(int ms)
     --delaying_;
 }
 
+void QtPlatform::ShowNotice(Window& owner, std::string_view gbk)
+{
+    QMessageBox::warning(dynamic_cast<DesignedWindow*>(&owner), QStringLiteral("Quorble"),
+                         QString::fromStdString(GbkToUtf8(gbk)));
+}
+
 void QtPlatform::OpenHyperlink(const Window& window, const std::string& hyperlinkBox)
 {
     const auto& design = static_cast<const DesignedWindow&>(window).design();
@@ -103,7 +111,7 @@ void QtPlatform::runExitRoutines()
         routine();
 }
 
-void QtPlatform::ExitProgram(int code)
+void QtPlatform::EndProgram(int code)
 {
     runExitRoutines();
     sound_->Close();

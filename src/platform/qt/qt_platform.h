@@ -30,14 +30,17 @@ public:
     void StopPlayback() override;
     void Delay(int ms) override;
     void OpenHyperlink(const Window& window, const std::string& hyperlinkBox) override;
+    void ShowNotice(Window& owner, std::string_view gbk) override;
     RandomSource& Random() override { return random_; }
     void RegisterExitRoutine(Handler routine) override;
-    [[noreturn]] void ExitProgram(int code) override;
 
     // For the windows.
     bool delaying() const { return delaying_ > 0; }
     void playMusicOf(const DesignedWindow& window, Bytes midi);
     void windowClosed(const DesignedWindow& window);
+
+protected:
+    void EndProgram(int code) override;
 
 private:
     void runExitRoutines();

@@ -20,6 +20,7 @@ const char* KindName(RecordedEvent::Kind kind)
     case Kind::IntervalSet: return "IntervalSet";
     case Kind::WindowStateSet: return "WindowStateSet";
     case Kind::Exit: return "Exit";
+    case Kind::NoticeShown: return "NoticeShown";
     }
     return "?";
 }

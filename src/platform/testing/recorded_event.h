@@ -22,6 +22,7 @@ struct RecordedEvent {
         IntervalSet,     // window, target: the timer, number: milliseconds
         WindowStateSet,  // window, number: the state
         Exit,            // number: the exit code
+        NoticeShown,     // window: the owner, detail: the text (GBK)
     };
 
     Kind kind;

@@ -58,6 +58,11 @@ void RecordingPlatform::StopPlayback() { Record({Kind::PlaybackStopped}); }
 
 void RecordingPlatform::Delay(int ms) { Record({Kind::Delay, {}, {}, {}, ms}); }
 
+void RecordingPlatform::ShowNotice(Window& owner, std::string_view gbk)
+{
+    Record({Kind::NoticeShown, owner.Name(), {}, std::string(gbk)});
+}
+
 void RecordingPlatform::OpenHyperlink(const Window& window, const std::string& hyperlinkBox)
 {
     const auto& design = static_cast<const RecordingWindow&>(window).Design();
@@ -67,7 +72,7 @@ void RecordingPlatform::OpenHyperlink(const Window& window, const std::string& h
 
 void RecordingPlatform::RegisterExitRoutine(Handler routine) { exitRoutines_.push_back(std::move(routine)); }
 
-void RecordingPlatform::ExitProgram(int code)
+void RecordingPlatform::EndProgram(int code)
 {
     Record({Kind::Exit, {}, {}, {}, code});
     if (!exitRoutinesRun_) {

@@ -44,10 +44,10 @@ public:
     void StopPlayback() override;
     void Delay(int ms) override;
     void OpenHyperlink(const Window& window, const std::string& hyperlinkBox) override;
+    // Logs the notice; the user reads it at once.
+    void ShowNotice(Window& owner, std::string_view gbk) override;
     RandomSource& Random() override { return random_; }
     void RegisterExitRoutine(Handler routine) override;
-    // Logs Exit, runs the exit routines once and throws ProgramExit.
-    [[noreturn]] void ExitProgram(int code) override;
 
     // The frame of windows of that name (default: RecordingWindow::Frame{}).
     void SetFrame(const std::string& windowName, RecordingWindow::Frame frame) { frames_[windowName] = frame; }
@@ -63,6 +63,10 @@ public:
     // The log's events of one kind, in order.
     std::vector<RecordedEvent> Events(RecordedEvent::Kind kind) const;
     void ClearLog() { log_.clear(); }
+
+protected:
+    // ExitProgram logs Exit, runs the exit routines once and throws ProgramExit.
+    void EndProgram(int code) override;
 
 private:
     RecordingWindow& Open(const WindowDesign& design, const BindWindow& bind);

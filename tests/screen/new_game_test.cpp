@@ -1,0 +1,118 @@
+#include "screen_test.h"
+
+#include "game/board.h"
+#include "screen/cell_drawing.h"
+#include "screen/main_window_design.h"
+#include "screen/new_game.h"
+
+#include <algorithm>
+
+namespace quorble::testing {
+namespace {
+
+using Words = std::vector<std::string>;
+
+// Opening kinds 2..6, placed by picks 10, 10, ... on cells 10..14 (no
+// line: all kinds differ); then next balls 7, 8, 2.
+const std::vector<int> QuietOpening{2, 3, 4, 5, 6, 10, 10, 10, 10, 10, 7, 8, 2};
+
+int Count(const Words& trace, const std::string& word) { return static_cast<int>(std::count(trace.begin(), trace.end(), word)); }
+
+Words Sounds(const Words& trace)
+{
+    Words sounds;
+    std::copy_if(trace.begin(), trace.end(), std::back_inserter(sounds),
+                 [](const std::string& word) { return word.starts_with("sound:"); });
+    return sounds;
+}
+
+class NewGameTest : public ScreenTest {
+protected:
+    void ExpectFreshBoardWithOpeningBalls()
+    {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const BallKind kind = cell >= 10 && cell <= 14 ? cell - 8 : EmptyKind;
+            EXPECT_EQ(State().board[cell], kind) << cell;
+            EXPECT_TRUE(Shows(PlayArea(), cell, kind, EyesClosedFace));
+        }
+        for (int at = 0; at < 360; at += CellSize)
+            for (int along = 0; along < 360; ++along) {
+                ASSERT_EQ(PlayArea().Pixel(at, along), GridColor) << "vertical line " << at << " at " << along;
+                ASSERT_EQ(PlayArea().Pixel(along, at), GridColor) << "horizontal line " << at << " at " << along;
+            }
+        EXPECT_EQ(State().score, 0);
+        EXPECT_EQ(MainWindow().Caption(MainControls::Score), "0 0 0 0 0 0 0");
+        EXPECT_EQ(State().selectedCell, NoCell);
+        EXPECT_EQ(MainWindow().Interval(MainControls::SelectionTimer), 0);
+        EXPECT_FALSE(MainWindow().RedrawSuspended());
+    }
+};
+
+TEST_F(NewGameTest, AtStartUpIsSilentAndSetsUpFiveRestingBallsAndTheFirstPreview)
+{
+    Script(QuietOpening);
+    NewGame(game_);
+    ExpectScriptUsed();
+    ExpectFreshBoardWithOpeningBalls();
+    const Words trace = Trace();
+    EXPECT_TRUE(Sounds(trace).empty());
+    EXPECT_EQ(Count(trace, "delay:30"), 0) << "opening balls do not grow";
+    EXPECT_EQ(State().nextBalls, (std::vector<BallKind>{7, 8, 2}));
+    EXPECT_EQ(Words(trace.end() - 3, trace.end()), (Words{"preview:1", "preview:2", "preview:3"}));
+}
+
+TEST_F(NewGameTest, ButtonDuringAGameClicksAndDropsTheSelectionTheBoardAndTheScore)
+{
+    FillBoardWithoutLines();
+    State().nextBalls = {2, 3, 4};
+    State().selectedCell = 5;
+    State().score = 120;
+    State().faceSet = RightFace;
+    State().bouncePhase = 3;
+    State().bounceTicks = 17;
+    MainWindow().SetInterval(MainControls::SelectionTimer, 180);
+    ClearLog();
+    Script(QuietOpening);
+    NewGame(game_);
+    const Words trace = Trace();
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[0], "sound:click");
+    EXPECT_EQ(trace[1], "timer:0");
+    EXPECT_EQ(Sounds(trace), (Words{"sound:click"}));
+    ExpectFreshBoardWithOpeningBalls();
+    EXPECT_EQ(State().faceSet, RightFace);
+    EXPECT_EQ(State().bouncePhase, 3);
+    EXPECT_EQ(State().bounceTicks, 17);
+}
+
+TEST_F(NewGameTest, OpeningBallsThatCompleteALineAreRemovedAndScored)
+{
+    // Five red balls on cells 1..5 (line clip 4), then next balls 3, 4, 5.
+    Script({2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 4, 3, 4, 5});
+    NewGame(game_);
+    ExpectScriptUsed();
+    EXPECT_EQ(Sounds(Trace()), (Words{"sound:line4", "sound:clear"}));
+    EXPECT_EQ(State().score, 10);
+    EXPECT_EQ(MainWindow().Caption(MainControls::Score), "0 0 0 0 0 1 0");
+    for (int cell = 1; cell <= CellCount; ++cell)
+        EXPECT_EQ(State().board[cell], EmptyKind) << cell;
+}
+
+TEST_F(TwoBallScreenTest, NewGameOfTheTwoBallEditionPreviewsTwoBallsAndLeavesTheThirdSlot)
+{
+    Surface& preview = Preview();
+    preview.SetFillColor(0x123456);
+    preview.DrawRectangle(81, 1, 120, 40);
+    const std::vector<Color> before = preview.Pixels();
+    Script({2, 3, 4, 5, 6, 10, 10, 10, 10, 10, 7, 8});
+    NewGame(game_);
+    ExpectScriptUsed();
+    EXPECT_EQ(State().nextBalls, (std::vector<BallKind>{7, 8}));
+    EXPECT_EQ(Count(Trace(), "preview:3"), 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 80; x < 120; ++x)
+            ASSERT_EQ(preview.Pixel(x, y), before[static_cast<size_t>(y) * 120 + x]) << x << "," << y;
+}
+
+} // namespace
+} // namespace quorble::testing
