@@ -10,30 +10,9 @@
 namespace quorble::testing {
 namespace {
 
-using Words = std::vector<std::string>;
-
-// What a turn's placement shows for one ball: three growth frames with
-// their waits, then the ball at rest.
-Words Grows(int cell)
-{
-    const std::string ball = "ball:" + std::to_string(cell);
-    return {ball, "delay:30", ball, "delay:30", ball, "delay:30", ball};
-}
-
-Words Concat(std::initializer_list<Words> parts)
-{
-    Words all;
-    for (const Words& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 class BallPlacementTest : public ScreenTest {
 protected:
     void SetUp() override { PaintEmptyBoard(); }
-
-    // The kind FillBoardWithoutLines puts there: it completes no line.
-    BallKind Fitting(int cell) { return (CellToColRow(cell).col + 2 * CellToColRow(cell).row) % 7 + FirstColourKind; }
 
     // A full board without lines, except the given cells left empty.
     void FullBoardBut(std::initializer_list<int> emptyCells)
@@ -76,7 +55,7 @@ TEST_F(BallPlacementTest, GrowthFramesAreSquaresOf8And16And24PixelsCentredInTheC
     State().nextBalls = {RedKind, WildcardKind, BlueKind};
     Script({11, 1, 1});
     SpawnBalls(game_);
-    const std::vector<Surface>& frames = platform_.Frames();
+    const std::vector<Surface>& frames = frames_;
     ASSERT_EQ(frames.size(), 9u);
     struct Frame {
         int offset, size;
@@ -120,7 +99,7 @@ TEST_F(BallPlacementTest, OpeningFiveLandAtOnceWithoutSound)
 TEST_F(BallPlacementTest, BallThatFindsNoEmptyCellEndsThePlacementAtOnce)
 {
     FullBoardBut({40, 42});
-    State().nextBalls = {Fitting(40), Fitting(42), RedKind};
+    State().nextBalls = {FittingKind(40), FittingKind(42), RedKind};
     Script({1, 1});
     EXPECT_FALSE(SpawnBalls(game_));
     EXPECT_EQ(Trace(), Concat({{"timer:0", "sound:spawn"}, Grows(40), Grows(42)}));
@@ -134,7 +113,7 @@ TEST_F(BallPlacementTest, LastBallFillingTheBoardEndsTheGameUnlessItCompletesALi
         if (line)
             RedRowWaitingForCell5();
         State().score = 0;
-        State().nextBalls = {Fitting(40), Fitting(42), line ? RedKind : Fitting(5)};
+        State().nextBalls = {FittingKind(40), FittingKind(42), line ? RedKind : FittingKind(5)};
         // Empty cells 5, 40, 42: entry 2 is 40, then entry 2 of 5, 42; cell 5 last.
         Script(line ? std::vector<int>{2, 2, 1, 3} : std::vector<int>{2, 2, 1});
         EXPECT_EQ(SpawnBalls(game_), line);

@@ -48,7 +48,7 @@ TEST_F(CellDrawingTest, CellZeroDrawsNothing)
     for (int kind = 0; kind <= 8; ++kind)
         for (int face : {0, 1, 7})
             Draw(NoCell, kind, face);
-    EXPECT_TRUE(platform_.Recorder().Log().empty());
+    EXPECT_TRUE(platform_.Log().empty());
     EXPECT_EQ(PlayArea().Pixels(), before);
 }
 
@@ -59,11 +59,7 @@ TEST_F(CellDrawingTest, BallsAndEmptyCellsLeaveTheGridLinesAlone)
         Draw(cell, cell % 8 + 1, cell % 8);
     for (int cell = 1; cell <= CellCount; cell += 2)
         Draw(cell, EmptyKind, cell % 8);
-    for (int at = 0; at < 360; at += CellSize)
-        for (int along = 0; along < 360; ++along) {
-            ASSERT_EQ(PlayArea().Pixel(at, along), GridColor) << "vertical line " << at << " at " << along;
-            ASSERT_EQ(PlayArea().Pixel(along, at), GridColor) << "horizontal line " << at << " at " << along;
-        }
+    EXPECT_TRUE(GridIntact(PlayArea()));
     for (int cell = 1; cell <= CellCount; ++cell)
         EXPECT_TRUE(Shows(PlayArea(), cell, cell % 2 ? EmptyKind : cell % 8 + 1, cell % 8));
 }
@@ -110,7 +106,7 @@ TEST_F(CellDrawingTest, BallIsComposedOnTheScratchBoardAndCopiedIntoTheCell)
     ClearLog();
     Draw(11, RedKind, EyesClosedFace);
     std::vector<std::string> operations;
-    for (const RecordedEvent& event : platform_.Recorder().Log())
+    for (const RecordedEvent& event : platform_.Log())
         operations.push_back(event.target + " " + event.detail);
     EXPECT_EQ(operations, (std::vector<std::string>{"画板动画缓冲 DrawRectangle 0 0 40 40",
                                                     "画板动画缓冲 DrawPicture 0 0 40 40 -16711935",

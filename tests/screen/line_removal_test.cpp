@@ -9,8 +9,6 @@
 namespace quorble::testing {
 namespace {
 
-using Words = std::vector<std::string>;
-
 class LineRemovalTest : public ScreenTest {
 protected:
     void SetUp() override { PaintEmptyBoard(); }
@@ -85,7 +83,7 @@ TEST_F(LineRemovalTest, BallsShoutWhileLitAndAreGoneWhileHidden)
         PutBall(cell, 1 + cell % 8);
     Script({2});
     RemoveLines(game_, CellList{30, 31, 32, 33, 34});
-    const std::vector<Surface>& frames = platform_.Frames();
+    const std::vector<Surface>& frames = frames_;
     ASSERT_EQ(frames.size(), 11u);
     for (size_t i = 0; i < frames.size(); ++i)
         for (int cell : {30, 31, 32, 33, 34}) {

@@ -10,21 +10,11 @@
 namespace quorble::testing {
 namespace {
 
-using Words = std::vector<std::string>;
-
 // Opening kinds 2..6, placed by picks 10, 10, ... on cells 10..14 (no
 // line: all kinds differ); then next balls 7, 8, 2.
 const std::vector<int> QuietOpening{2, 3, 4, 5, 6, 10, 10, 10, 10, 10, 7, 8, 2};
 
 int Count(const Words& trace, const std::string& word) { return static_cast<int>(std::count(trace.begin(), trace.end(), word)); }
-
-Words Sounds(const Words& trace)
-{
-    Words sounds;
-    std::copy_if(trace.begin(), trace.end(), std::back_inserter(sounds),
-                 [](const std::string& word) { return word.starts_with("sound:"); });
-    return sounds;
-}
 
 class NewGameTest : public ScreenTest {
 protected:
@@ -35,11 +25,7 @@ protected:
             EXPECT_EQ(State().board[cell], kind) << cell;
             EXPECT_TRUE(Shows(PlayArea(), cell, kind, EyesClosedFace));
         }
-        for (int at = 0; at < 360; at += CellSize)
-            for (int along = 0; along < 360; ++along) {
-                ASSERT_EQ(PlayArea().Pixel(at, along), GridColor) << "vertical line " << at << " at " << along;
-                ASSERT_EQ(PlayArea().Pixel(along, at), GridColor) << "horizontal line " << at << " at " << along;
-            }
+        EXPECT_TRUE(GridIntact(PlayArea()));
         EXPECT_EQ(State().score, 0);
         EXPECT_EQ(MainWindow().Caption(MainControls::Score), "0 0 0 0 0 0 0");
         EXPECT_EQ(State().selectedCell, NoCell);
@@ -55,7 +41,7 @@ TEST_F(NewGameTest, AtStartUpIsSilentAndSetsUpFiveRestingBallsAndTheFirstPreview
     ExpectScriptUsed();
     ExpectFreshBoardWithOpeningBalls();
     const Words trace = Trace();
-    EXPECT_TRUE(Sounds(trace).empty());
+    EXPECT_TRUE(SoundsOf(trace).empty());
     EXPECT_EQ(Count(trace, "delay:30"), 0) << "opening balls do not grow";
     EXPECT_EQ(State().nextBalls, (std::vector<BallKind>{7, 8, 2}));
     EXPECT_EQ(Words(trace.end() - 3, trace.end()), (Words{"preview:1", "preview:2", "preview:3"}));
@@ -78,7 +64,7 @@ TEST_F(NewGameTest, ButtonDuringAGameClicksAndDropsTheSelectionTheBoardAndTheSco
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[0], "sound:click");
     EXPECT_EQ(trace[1], "timer:0");
-    EXPECT_EQ(Sounds(trace), (Words{"sound:click"}));
+    EXPECT_EQ(SoundsOf(trace), (Words{"sound:click"}));
     ExpectFreshBoardWithOpeningBalls();
     EXPECT_EQ(State().faceSet, RightFace);
     EXPECT_EQ(State().bouncePhase, 3);
@@ -91,7 +77,7 @@ TEST_F(NewGameTest, OpeningBallsThatCompleteALineAreRemovedAndScored)
     Script({2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 4, 3, 4, 5});
     NewGame(game_);
     ExpectScriptUsed();
-    EXPECT_EQ(Sounds(Trace()), (Words{"sound:line4", "sound:clear"}));
+    EXPECT_EQ(SoundsOf(Trace()), (Words{"sound:line4", "sound:clear"}));
     EXPECT_EQ(State().score, 10);
     EXPECT_EQ(MainWindow().Caption(MainControls::Score), "0 0 0 0 0 1 0");
     for (int cell = 1; cell <= CellCount; ++cell)

@@ -55,7 +55,7 @@ TEST_F(NextBallsTest, ChoosesEveryEntryAfterOneReseedAndDrawsNothingUnlessAsked)
     EXPECT_EQ(State().nextBalls, (std::vector<BallKind>{3, WildcardKind, 4, 8, 2}));
     EXPECT_EQ(random_.Seeds(), 1);
     ExpectScriptUsed();
-    EXPECT_TRUE(platform_.Recorder().Log().empty());
+    EXPECT_TRUE(platform_.Log().empty());
     EXPECT_EQ(Preview().Pixels(), preview);
     EXPECT_EQ(Scratch().Pixels(), scratch);
 }
@@ -94,7 +94,7 @@ TEST_F(NextBallsTest, EmptyListOnlyReseeds)
     Script({});
     GenerateNextBalls(game_, true);
     EXPECT_EQ(random_.Seeds(), 1);
-    EXPECT_TRUE(platform_.Recorder().Log().empty());
+    EXPECT_TRUE(platform_.Log().empty());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "screen/cell_drawing.h"
 #include "screen/main_window_design.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -95,6 +97,11 @@ ScreenTest::ScreenTest(const Edition& edition) : game_(edition, platform_, "/non
     CreateGlobals(game_.state);
     game_.state.faceSet = AheadFace;
     platform_.LoadStartWindow(MainWindowDesign(), [this](Window& window) { game_.mainWindow = &window; });
+    platform_.SetDelayListener([this](int) {
+        Surface frame = game_.mainWindow->DrawingBoard(MainControls::PlayArea);
+        frame.SetListener({});
+        frames_.push_back(std::move(frame));
+    });
 }
 
 void ScreenTest::Script(std::vector<int> numbers)
@@ -115,7 +122,7 @@ Surface& ScreenTest::Scratch() { return MainWindow().DrawingBoard(MainControls::
 std::vector<std::string> ScreenTest::Trace()
 {
     std::vector<std::string> words;
-    for (const RecordedEvent& event : platform_.Recorder().Log())
+    for (const RecordedEvent& event : platform_.Log())
         if (std::string word = Word(event); !word.empty())
             words.push_back(word);
     return words;
@@ -141,10 +148,14 @@ void ScreenTest::FillBoardWithoutLines()
 {
     // Neighbours along a row differ by 1, along a column by 2 and along
     // the diagonals by 3 and 1 (mod 7): never the same colour.
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const ColRow at = CellToColRow(cell);
-        PutBall(cell, (at.col + 2 * at.row) % 7 + FirstColourKind);
-    }
+    for (int cell = 1; cell <= CellCount; ++cell)
+        PutBall(cell, FittingKind(cell));
+}
+
+BallKind ScreenTest::FittingKind(int cell)
+{
+    const ColRow at = CellToColRow(cell);
+    return (at.col + 2 * at.row) % 7 + FirstColourKind;
 }
 
 void ScreenTest::PutBall(int cell, int kind)
@@ -180,6 +191,40 @@ std::vector<Color> BouncingBall(int cell, int kind, int face, int top) { return 
 Bytes BallFile(int kind, int face)
 {
     return assets::Find("ball_k" + std::to_string(kind) + "_f" + std::to_string(face) + ".bmp");
+}
+
+::testing::AssertionResult GridIntact(const Surface& playArea)
+{
+    for (int at = 0; at < 360; at += CellSize)
+        for (int along = 0; along < 360; ++along) {
+            if (playArea.Pixel(at, along) != GridColor)
+                return ::testing::AssertionFailure() << "vertical line " << at << " broken at " << along;
+            if (playArea.Pixel(along, at) != GridColor)
+                return ::testing::AssertionFailure() << "horizontal line " << at << " broken at " << along;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+Words Concat(std::initializer_list<Words> parts)
+{
+    Words all;
+    for (const Words& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Words SoundsOf(const Words& trace)
+{
+    Words sounds;
+    std::copy_if(trace.begin(), trace.end(), std::back_inserter(sounds),
+                 [](const std::string& word) { return word.starts_with("sound:"); });
+    return sounds;
+}
+
+Words Grows(int cell)
+{
+    const std::string ball = "ball:" + std::to_string(cell);
+    return {ball, "delay:30", ball, "delay:30", ball, "delay:30", ball};
 }
 
 } // namespace quorble::testing

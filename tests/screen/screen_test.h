@@ -1,7 +1,7 @@
 #pragma once
 #include "app/edition.h"
 #include "app/game.h"
-#include "filming_platform.h"
+#include "platform/testing/recording_platform.h"
 #include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
     // Every scripted number has been drawn.
     void ExpectScriptUsed() const;
 
-    RecordingWindow& MainWindow() { return platform_.Recorder().StartWindow(); }
+    RecordingWindow& MainWindow() { return platform_.StartWindow(); }
     Surface& PlayArea();
     Surface& Preview();
     Surface& Scratch();
@@ -39,19 +39,24 @@ protected:
     //   "preview:2"      a ball copied into preview slot 2
     //   "window:Name"    a window opened
     std::vector<std::string> Trace();
-    void ClearLog() { platform_.Recorder().ClearLog(); }
+    void ClearLog() { platform_.ClearLog(); }
 
     // The play area as a new game paints it: checkerboard and grid.
     void PaintEmptyBoard();
     // Every cell holds a ball, no two neighbours (also diagonal) alike, so
     // no line anywhere.
     void FillBoardWithoutLines();
+    // The kind FillBoardWithoutLines puts into a cell: it completes no line there.
+    static BallKind FittingKind(int cell);
     // Puts a ball into the board and draws it at rest, as a placement does.
     void PutBall(int cell, int kind);
 
     ScriptedRandom random_{{}};
     size_t scriptSize_ = 0;
-    FilmingPlatform platform_{random_};
+    RecordingPlatform platform_{random_};
+    // The play area at each Delay, in order: what the player sees during
+    // each wait (the recording platform itself returns at once).
+    std::vector<Surface> frames_;
     Game game_;
 };
 
@@ -74,5 +79,17 @@ std::vector<Color> BouncingBall(int cell, int kind, int face, int top);
 
 // The embedded picture file of a ball.
 Bytes BallFile(int kind, int face);
+
+// Every grid line of the play area is intact.
+::testing::AssertionResult GridIntact(const Surface& playArea);
+
+using Words = std::vector<std::string>;
+
+Words Concat(std::initializer_list<Words> parts);
+// The sounds of a trace, in order.
+Words SoundsOf(const Words& trace);
+// What a turn's placement shows for one ball: three growth frames with
+// their waits, then the ball at rest.
+Words Grows(int cell);
 
 } // namespace quorble::testing

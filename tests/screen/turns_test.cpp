@@ -11,30 +11,6 @@
 namespace quorble::testing {
 namespace {
 
-using Words = std::vector<std::string>;
-
-Words Concat(std::initializer_list<Words> parts)
-{
-    Words all;
-    for (const Words& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Words Grows(int cell)
-{
-    const std::string ball = "ball:" + std::to_string(cell);
-    return {ball, "delay:30", ball, "delay:30", ball, "delay:30", ball};
-}
-
-Words Sounds(const Words& trace)
-{
-    Words sounds;
-    std::copy_if(trace.begin(), trace.end(), std::back_inserter(sounds),
-                 [](const std::string& word) { return word.starts_with("sound:"); });
-    return sounds;
-}
-
 class TurnTest : public ScreenTest {
 protected:
     void SetUp() override
@@ -60,9 +36,6 @@ protected:
         ClickCell(cell);
         ClearLog();
     }
-
-    // The kind FillBoardWithoutLines puts there: it completes no line.
-    BallKind Fitting(int cell) { return (CellToColRow(cell).col + 2 * CellToColRow(cell).row) % 7 + FirstColourKind; }
 };
 
 TEST_F(TurnTest, ClickPixelsReachTheirCellsAndClicksOutsideTheAreaAreIgnored)
@@ -150,7 +123,7 @@ TEST_F(TurnTest, MoveWithoutALineLetsTheNextBallsGrowThenRestsTheBallAndPreviews
                                Grows(3),
                                {"ball:41", "preview:1", "preview:2", "preview:3"}}));
     // The ball travels wearing its face, and keeps it while the new balls grow.
-    const std::vector<Surface>& frames = platform_.Frames();
+    const std::vector<Surface>& frames = frames_;
     for (int step = 1; step <= 4; ++step) {
         EXPECT_TRUE(Shows(frames[step - 1], 37 + step, OrangeKind, 4)) << "step " << step;
         EXPECT_TRUE(Shows(frames[step - 1], 36 + step, EmptyKind, 0)) << "step " << step;
@@ -203,7 +176,7 @@ TEST_F(TurnTest, MoveThatCompletesLinesScoresThemAndEndsTheTurnWithoutNewBalls)
         ClickCell(41);
         ExpectScriptUsed();
         const Words trace = Trace();
-        EXPECT_EQ(Sounds(trace), (Words{"sound:longMove6", "sound:line3", "sound:clear"}));
+        EXPECT_EQ(SoundsOf(trace), (Words{"sound:longMove6", "sound:line3", "sound:clear"}));
         EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](auto& w) { return w.starts_with("preview:"); }), 0);
         EXPECT_EQ(State().score, c.points);
         EXPECT_EQ(State().board[41], EmptyKind);
@@ -236,7 +209,7 @@ TEST_F(TurnTest, MoveAfterWhichTheNewBallsFillTheBoardEndsTheGame)
     FillBoardWithoutLines();
     for (int cell : {40, 42, 44})
         PutBall(cell, EmptyKind);
-    State().nextBalls = {Fitting(41), Fitting(42), Fitting(44)};
+    State().nextBalls = {FittingKind(41), FittingKind(42), FittingKind(44)};
     Select(41, 2);
     // The ball steps from 41 to 40; the new balls fill 41, 42 and 44. Then
     // the next game opens: kinds 2..6 on cells 10..14, next balls 7, 8, 2.

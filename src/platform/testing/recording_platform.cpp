@@ -56,7 +56,12 @@ void RecordingPlatform::PlaySoundData(Bytes wav)
 
 void RecordingPlatform::StopPlayback() { Record({Kind::PlaybackStopped}); }
 
-void RecordingPlatform::Delay(int ms) { Record({Kind::Delay, {}, {}, {}, ms}); }
+void RecordingPlatform::Delay(int ms)
+{
+    Record({Kind::Delay, {}, {}, {}, ms});
+    if (delayListener_)
+        delayListener_(ms);
+}
 
 void RecordingPlatform::ShowNotice(Window& owner, std::string_view gbk)
 {

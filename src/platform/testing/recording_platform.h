@@ -51,6 +51,9 @@ public:
 
     // The frame of windows of that name (default: RecordingWindow::Frame{}).
     void SetFrame(const std::string& windowName, RecordingWindow::Frame frame) { frames_[windowName] = frame; }
+    // Runs at every Delay, after it is logged: the moment the player would
+    // look at the screen during the wait.
+    void SetDelayListener(std::function<void(int ms)> listener) { delayListener_ = std::move(listener); }
     // What the user does whenever a modal window of that name opens.
     void SetModalScript(const std::string& windowName, ModalScript script) { scripts_[windowName] = std::move(script); }
 
@@ -78,6 +81,7 @@ private:
     std::map<std::string, ModalScript> scripts_;
     std::vector<RecordedEvent> log_;
     std::vector<Handler> exitRoutines_;
+    std::function<void(int ms)> delayListener_;
     bool exitRoutinesRun_ = false;
 };
 
