@@ -10,9 +10,6 @@ namespace quorble {
 
 namespace {
 
-constexpr Color White = MakeColor(255, 255, 255);
-constexpr Color Black = MakeColor(0, 0, 0);
-constexpr Color Yellow = MakeColor(255, 255, 0);
 // Dark enough to read on the light yellow-green of the bottom band.
 constexpr Color NoteGreen = MakeColor(24, 72, 24);
 
@@ -35,51 +32,27 @@ WindowDesign SideWindow(const char* name, int outerWidth, int outerHeight, const
     return w;
 }
 
-ControlDesign Placed(const std::string& name, ControlKind kind, int left, int top, int width, int height)
-{
-    ControlDesign c;
-    c.name = name;
-    c.kind = kind;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
-// pictures: "close", "ok" or "cancel", the button_<pictures>_{normal,lit}.bmp pair.
+// pictures: "close", "ok" or "cancel".
 ControlDesign Button(const char* name, int left, int top, const char* pictures)
 {
     const bool round = std::string(pictures) == "close";
-    ControlDesign c = Placed(name, ControlKind::ImageButton, left, top, round ? 25 : 47, 25);
-    c.picture = std::string("button_") + pictures + "_normal.bmp";
-    c.litPicture = std::string("button_") + pictures + "_lit.bmp";
-    return c;
+    return ImageButton(name, left, top, round ? 25 : 47, 25, pictures);
 }
 
 ControlDesign CloseButton(int top) { return Button(SideControls::CloseButton, 294, top, "close"); }
 
 ControlDesign HallOfFameNameLabel(int place)
 {
-    ControlDesign c = Placed("标签荣誉榜高分名" + std::to_string(place), ControlKind::Label, NameLabelLeft,
-                             NameLabelTop + HallOfFameRowStep * (place - 1), 140, 14);
-    c.tag = place;
+    ControlDesign c = NameLabel("标签荣誉榜高分名" + std::to_string(place), NameLabelLeft,
+                                NameLabelTop + HallOfFameRowStep * (place - 1), place);
     c.caption = DefaultPlayerName;
-    c.font = NameFont();
-    c.textColor = White;
-    c.groundColor = Black;
     return c;
 }
 
 ControlDesign HallOfFameScoreLabel(int place)
 {
-    ControlDesign c = Placed("标签荣誉榜最高分" + std::to_string(place), ControlKind::Label, ScoreLabelLeft,
-                             ScoreLabelTop + HallOfFameRowStep * (place - 1), 105, 19);
-    c.tag = HallOfFameScoreTagOffset + place;
-    c.caption = "0 0 0 0 0 0 0";
-    c.font = ScoreFont();
-    c.textColor = Yellow;
-    return c; // no ground: the black box of the picture shows around the digits
+    return ScoreLabel("标签荣誉榜最高分" + std::to_string(place), ScoreLabelLeft,
+                      ScoreLabelTop + HallOfFameRowStep * (place - 1), HallOfFameScoreTagOffset + place);
 }
 
 } // namespace
@@ -98,7 +71,7 @@ WindowDesign HallOfFameWindowDesign()
 WindowDesign NameEntryWindowDesign()
 {
     WindowDesign w = SideWindow(SideWindows::NameEntry, 331, 263, "window_name_entry.bmp");
-    ControlDesign nameBox = Placed(SideControls::NameBox, ControlKind::EditBox, 52, 178, 147, 20);
+    ControlDesign nameBox = ControlDesign::Placed(SideControls::NameBox, ControlKind::EditBox, 52, 178, 147, 20);
     nameBox.caption = DefaultPlayerName;
     nameBox.font = NameFont();
     nameBox.font.weight = 400; // the families of the names, in normal weight
@@ -134,7 +107,7 @@ WindowDesign QuitConfirmWindowDesign()
 WindowDesign InstructionsWindowDesign()
 {
     WindowDesign w = SideWindow(SideWindows::Instructions, 331, 406, "window_instructions.bmp");
-    ControlDesign note = Placed(SideControls::InstructionsNote, ControlKind::TransparentLabel, 8, 362, 176, 36);
+    ControlDesign note = ControlDesign::Placed(SideControls::InstructionsNote, ControlKind::TransparentLabel, 8, 362, 176, 36);
     note.caption = InstructionsNoteText;
     note.font = FontDesign{}; // the platform's default font
     note.textColor = NoteGreen;

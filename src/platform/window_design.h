@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorble {
@@ -33,6 +34,19 @@ struct FontDesign {
 };
 
 struct ControlDesign {
+    // A control of that kind at (left, top), width × height, otherwise as made.
+    static ControlDesign Placed(std::string name, ControlKind kind, int left, int top, int width, int height)
+    {
+        ControlDesign c;
+        c.name = std::move(name);
+        c.kind = kind;
+        c.left = left;
+        c.top = top;
+        c.width = width;
+        c.height = height;
+        return c;
+    }
+
     std::string name; // the designer's name, e.g. "画板游戏区"
     ControlKind kind = ControlKind::Label;
     int left = 0, top = 0, width = 0, height = 0;

@@ -8,73 +8,14 @@ namespace {
 
 ControlDesign Board(const char* name, int left, int top, int width, int height)
 {
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::DrawingBoard;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    ControlDesign c = ControlDesign::Placed(name, ControlKind::DrawingBoard, left, top, width, height);
     c.boardGround = MakeColor(0, 0, 0);
-    return c;
-}
-
-ControlDesign ScoreLabel(const char* name, int left, int top, int tag)
-{
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::Label;
-    c.left = left;
-    c.top = top;
-    c.width = 105;
-    c.height = 19;
-    c.tag = tag;
-    c.caption = "0 0 0 0 0 0 0";
-    c.font = ScoreFont();
-    c.textColor = MakeColor(255, 255, 0);
-    return c; // no ground: the black box of the background shows around the digits
-}
-
-ControlDesign Button(const char* name, int left, int top, int width, int height, const char* pictures)
-{
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::ImageButton;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.picture = std::string("button_") + pictures + "_normal.bmp";
-    c.litPicture = std::string("button_") + pictures + "_lit.bmp";
-    return c;
-}
-
-ControlDesign BestNameLabel()
-{
-    ControlDesign c;
-    c.name = MainControls::BestName;
-    c.kind = ControlKind::Label;
-    c.left = 282;
-    c.top = 458;
-    c.width = 140;
-    c.height = 14;
-    c.tag = 21;
-    c.caption = "Pellox";
-    c.font = NameFont();
-    c.textColor = MakeColor(255, 255, 255);
-    c.groundColor = MakeColor(0, 0, 0);
     return c;
 }
 
 ControlDesign LinkPicture()
 {
-    ControlDesign c;
-    c.name = MainControls::LinkPicture;
-    c.kind = ControlKind::PictureBox;
-    c.left = 8;
-    c.top = 447;
-    c.width = 182;
-    c.height = 35;
+    ControlDesign c = ControlDesign::Placed(MainControls::LinkPicture, ControlKind::PictureBox, 8, 447, 182, 35);
     c.picture = "link_picture.bmp";
     c.cursorPicture = "cursor_hand.bmp";
     c.cursorHotX = 0;
@@ -84,14 +25,8 @@ ControlDesign LinkPicture()
 
 ControlDesign HyperlinkBox()
 {
-    ControlDesign c;
-    c.name = MainControls::Hyperlink;
-    c.kind = ControlKind::HyperlinkBox;
+    ControlDesign c = ControlDesign::Placed(MainControls::Hyperlink, ControlKind::HyperlinkBox, 15, 10, 152, 19);
     c.parent = MainControls::LinkPicture;
-    c.left = 15;
-    c.top = 10;
-    c.width = 152;
-    c.height = 19;
     c.visible = false;
     c.url = MakerWebAddress;
     return c;
@@ -99,9 +34,7 @@ ControlDesign HyperlinkBox()
 
 ControlDesign SelectionTimer()
 {
-    ControlDesign c;
-    c.name = MainControls::SelectionTimer;
-    c.kind = ControlKind::Timer;
+    ControlDesign c = ControlDesign::Placed(MainControls::SelectionTimer, ControlKind::Timer, 0, 0, 0, 0);
     c.visible = false;
     c.interval = 0;
     return c;
@@ -123,6 +56,35 @@ FontDesign NameFont()
     return {{"宋体", "SimSun", "WenQuanYi Micro Hei"}, 14, 700};
 }
 
+ControlDesign ScoreLabel(const std::string& name, int left, int top, int tag)
+{
+    ControlDesign c = ControlDesign::Placed(name, ControlKind::Label, left, top, 105, 19);
+    c.tag = tag;
+    c.caption = "0 0 0 0 0 0 0";
+    c.font = ScoreFont();
+    c.textColor = MakeColor(255, 255, 0);
+    return c; // no ground: the black box of the picture shows around the digits
+}
+
+ControlDesign NameLabel(const std::string& name, int left, int top, int tag)
+{
+    ControlDesign c = ControlDesign::Placed(name, ControlKind::Label, left, top, 140, 14);
+    c.tag = tag;
+    c.font = NameFont();
+    c.textColor = MakeColor(255, 255, 255);
+    c.groundColor = MakeColor(0, 0, 0);
+    return c;
+}
+
+ControlDesign ImageButton(const std::string& name, int left, int top, int width, int height,
+                          const std::string& pictures)
+{
+    ControlDesign c = ControlDesign::Placed(name, ControlKind::ImageButton, left, top, width, height);
+    c.picture = "button_" + pictures + "_normal.bmp";
+    c.litPicture = "button_" + pictures + "_lit.bmp";
+    return c;
+}
+
 WindowDesign MainWindowDesign()
 {
     WindowDesign w;
@@ -137,6 +99,8 @@ WindowDesign MainWindowDesign()
 
     ControlDesign scratch = Board(MainControls::Scratch, 414, 236, 39, 39);
     scratch.visible = false;
+    ControlDesign bestName = NameLabel(MainControls::BestName, 282, 458, 21);
+    bestName.caption = "Pellox";
 
     w.controls = {
         Board(MainControls::PlayArea, 20, 61, 360, 360),
@@ -144,12 +108,12 @@ WindowDesign MainWindowDesign()
         scratch,
         ScoreLabel(MainControls::Score, 408, 186, 0),
         ScoreLabel(MainControls::BestScore, 430, 455, 22),
-        BestNameLabel(),
-        Button(MainControls::NewGameButton, 410, 308, 85, 25, "new_game"),
-        Button(MainControls::HallOfFameButton, 409, 349, 68, 26, "hall_of_fame"),
-        Button(MainControls::InstructionsButton, 409, 391, 85, 25, "instructions"),
-        Button(MainControls::MinimiseButton, 482, 5, 25, 25, "minimise"),
-        Button(MainControls::CloseButton, 512, 5, 25, 25, "close"),
+        bestName,
+        ImageButton(MainControls::NewGameButton, 410, 308, 85, 25, "new_game"),
+        ImageButton(MainControls::HallOfFameButton, 409, 349, 68, 26, "hall_of_fame"),
+        ImageButton(MainControls::InstructionsButton, 409, 391, 85, 25, "instructions"),
+        ImageButton(MainControls::MinimiseButton, 482, 5, 25, 25, "minimise"),
+        ImageButton(MainControls::CloseButton, 512, 5, 25, 25, "close"),
         LinkPicture(),
         HyperlinkBox(),
         SelectionTimer(),

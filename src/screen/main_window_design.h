@@ -36,4 +36,14 @@ WindowDesign MainWindowDesign();
 FontDesign ScoreFont();
 FontDesign NameFont();
 
+// Looks shared by the main window and the side windows.
+// A score label: seven spaced yellow digits on the black box of the picture.
+ControlDesign ScoreLabel(const std::string& name, int left, int top, int tag);
+// A name label: white on black, 140 × 14.
+ControlDesign NameLabel(const std::string& name, int left, int top, int tag);
+// An image button lit while the pointer is over it; `pictures` names the
+// pair button_<pictures>_normal.bmp and button_<pictures>_lit.bmp.
+ControlDesign ImageButton(const std::string& name, int left, int top, int width, int height,
+                          const std::string& pictures);
+
 } // namespace quorble
