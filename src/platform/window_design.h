@@ -35,7 +35,8 @@ struct FontDesign {
 
 struct ControlDesign {
     // A control of that kind at (left, top), width × height, otherwise as made.
-    static ControlDesign Placed(std::string name, ControlKind kind, int left, int top, int width, int height)
+    static ControlDesign Placed(std::string name, ControlKind kind, int left = 0, int top = 0, int width = 0,
+                                int height = 0)
     {
         ControlDesign c;
         c.name = std::move(name);

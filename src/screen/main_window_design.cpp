@@ -34,7 +34,7 @@ ControlDesign HyperlinkBox()
 
 ControlDesign SelectionTimer()
 {
-    ControlDesign c = ControlDesign::Placed(MainControls::SelectionTimer, ControlKind::Timer, 0, 0, 0, 0);
+    ControlDesign c = ControlDesign::Placed(MainControls::SelectionTimer, ControlKind::Timer);
     c.visible = false;
     c.interval = 0;
     return c;

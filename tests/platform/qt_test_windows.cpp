@@ -33,32 +33,32 @@ WindowDesign TestMainWindow()
     design.title = "Quorble";
     design.background = "main.bmp";
 
-    ControlDesign board = MakeControl("画板", ControlKind::DrawingBoard, 10, 20, 50, 40);
-    ControlDesign button = MakeControl("按钮", ControlKind::ImageButton, 120, 10, 20, 10);
+    ControlDesign board = ControlDesign::Placed("画板", ControlKind::DrawingBoard, 10, 20, 50, 40);
+    ControlDesign button = ControlDesign::Placed("按钮", ControlKind::ImageButton, 120, 10, 20, 10);
     button.picture = "button.bmp";
     button.litPicture = "button_lit.bmp";
-    ControlDesign score = MakeControl("标签分数", ControlKind::Label, 10, 100, 105, 19);
+    ControlDesign score = ControlDesign::Placed("标签分数", ControlKind::Label, 10, 100, 105, 19);
     score.tag = 22;
     score.caption = "0 0 0 0 0 0 0";
     score.font = {{"MS Serif"}, 21, 700};
     score.textColor = MakeColor(255, 255, 0);
-    ControlDesign name = MakeControl("标签高分名", ControlKind::Label, 10, 80, 140, 14);
+    ControlDesign name = ControlDesign::Placed("标签高分名", ControlKind::Label, 10, 80, 140, 14);
     name.tag = 21;
     name.caption = "Pellox";
     name.font = {{"宋体"}, 14, 700};
     name.groundColor = 0;
-    ControlDesign edit = MakeControl("编辑框", ControlKind::EditBox, 70, 20, 80, 20);
-    ControlDesign link = MakeControl("图片框链接", ControlKind::PictureBox, 150, 100, 40, 30);
+    ControlDesign edit = ControlDesign::Placed("编辑框", ControlKind::EditBox, 70, 20, 80, 20);
+    ControlDesign link = ControlDesign::Placed("图片框链接", ControlKind::PictureBox, 150, 100, 40, 30);
     link.picture = "link.bmp";
     link.cursorPicture = "hand.bmp";
-    ControlDesign web = MakeControl("超级链接框", ControlKind::HyperlinkBox, 5, 5, 20, 10);
+    ControlDesign web = ControlDesign::Placed("超级链接框", ControlKind::HyperlinkBox, 5, 5, 20, 10);
     web.parent = "图片框链接";
     web.visible = false;
     web.url = "https://www.quorble.example/";
-    ControlDesign local = MakeControl("本地链接框", ControlKind::HyperlinkBox);
+    ControlDesign local = ControlDesign::Placed("本地链接框", ControlKind::HyperlinkBox);
     local.visible = false;
     local.url = "file:///etc/passwd";
-    ControlDesign timer = MakeControl("时钟", ControlKind::Timer);
+    ControlDesign timer = ControlDesign::Placed("时钟", ControlKind::Timer);
     design.controls = {board, button, score, name, edit, link, web, local, timer};
     return design;
 }
@@ -67,7 +67,7 @@ WindowDesign TestSideWindow()
 {
     WindowDesign design = MakeWindow("TestSideWindow", 106, 64, false);
     design.background = "side.bmp";
-    ControlDesign close = MakeControl("图形按钮关闭", ControlKind::ImageButton, 70, 5, 20, 10);
+    ControlDesign close = ControlDesign::Placed("图形按钮关闭", ControlKind::ImageButton, 70, 5, 20, 10);
     close.picture = "button.bmp";
     close.litPicture = "button_lit.bmp";
     design.controls = {close};

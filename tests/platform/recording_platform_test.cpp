@@ -12,10 +12,10 @@ using Kind = RecordedEvent::Kind;
 WindowDesign MainDesign()
 {
     WindowDesign design = test::MakeWindow("MainWindow", 546, 510);
-    ControlDesign board = test::MakeControl("画板游戏区", ControlKind::DrawingBoard, 20, 61, 360, 360);
-    ControlDesign timer = test::MakeControl("时钟选中动画", ControlKind::Timer);
-    ControlDesign button = test::MakeControl("图形按钮荣誉榜", ControlKind::ImageButton, 409, 349, 68, 26);
-    ControlDesign label = test::MakeControl("标签高分名", ControlKind::Label, 282, 458, 140, 14);
+    ControlDesign board = ControlDesign::Placed("画板游戏区", ControlKind::DrawingBoard, 20, 61, 360, 360);
+    ControlDesign timer = ControlDesign::Placed("时钟选中动画", ControlKind::Timer);
+    ControlDesign button = ControlDesign::Placed("图形按钮荣誉榜", ControlKind::ImageButton, 409, 349, 68, 26);
+    ControlDesign label = ControlDesign::Placed("标签高分名", ControlKind::Label, 282, 458, 140, 14);
     label.tag = 21;
     label.caption = "Pellox";
     design.controls = {board, timer, button, label};
@@ -25,9 +25,9 @@ WindowDesign MainDesign()
 WindowDesign SideDesign()
 {
     WindowDesign design = test::MakeWindow("NameEntryWindow", 331, 263, false);
-    ControlDesign edit = test::MakeControl("编辑框玩家名称", ControlKind::EditBox, 52, 178, 147, 20);
+    ControlDesign edit = ControlDesign::Placed("编辑框玩家名称", ControlKind::EditBox, 52, 178, 147, 20);
     edit.caption = "Velmora\xE5\x93\x81\xE7\x89\x8C";
-    ControlDesign ok = test::MakeControl("图形按钮确定", ControlKind::ImageButton, 219, 175, 47, 25);
+    ControlDesign ok = ControlDesign::Placed("图形按钮确定", ControlKind::ImageButton, 219, 175, 47, 25);
     design.controls = {edit, ok};
     return design;
 }

@@ -68,18 +68,6 @@ ByteVector MakeSolidBmp(int width, int height, Color colour)
     return MakeBmp({width, height}, [colour](int, int) { return colour; });
 }
 
-ControlDesign MakeControl(std::string name, ControlKind kind, int left, int top, int width, int height)
-{
-    ControlDesign control;
-    control.name = std::move(name);
-    control.kind = kind;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    return control;
-}
-
 WindowDesign MakeWindow(std::string name, int outerWidth, int outerHeight, bool titleBar)
 {
     WindowDesign window;

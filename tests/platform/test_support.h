@@ -28,9 +28,6 @@ ByteVector MakeBmp(const BmpShape& shape, const std::function<Color(int x, int y
 // A BMP of one colour.
 ByteVector MakeSolidBmp(int width, int height, Color colour);
 
-// A control or window of a design, with the given place and size and
-// everything else as the design types start.
-ControlDesign MakeControl(std::string name, ControlKind kind, int left = 0, int top = 0, int width = 0, int height = 0);
 WindowDesign MakeWindow(std::string name, int outerWidth, int outerHeight, bool titleBar = true);
 
 // A RIFF WAVE file of `samples` 16-bit mono samples at 22,050 Hz (a quiet tone).
