@@ -6,14 +6,13 @@ namespace quorble {
 // one of the two constants below and hands it to the game at start; nothing
 // at run time can change it.
 struct Edition {
-    const char* program;
     // Next balls chosen, previewed and placed after a move that completes no line.
-    int ballsPerTurn;
+    int BallsPerTurn;
     // Whether a selected ball that comes to look up or down keeps that face.
-    bool stickyGaze;
+    bool StickyGaze;
 };
 
-inline constexpr Edition ThreeBallEdition{"quorble-three", 3, true};
-inline constexpr Edition TwoBallEdition{"quorble-two", 2, false};
+inline constexpr Edition ThreeBallEdition{3, true}; // quorble-three
+inline constexpr Edition TwoBallEdition{2, false};  // quorble-two
 
 } // namespace quorble

@@ -16,7 +16,6 @@ void FreeGlobals(GameState& state)
     state.highScores = HighScoreTable{};
     state.playerName.reset();
     state.scoreFilePath.clear();
-    ++state.timesFreed;
 }
 
 } // namespace quorble

@@ -38,9 +38,6 @@ struct GameState {
     int nameHoverPlayed = 0;
     int fameHoverPlayed = 0;
     int overHoverPlayed = 0;
-
-    // How many times FreeGlobals has released this state (at most once in a run).
-    int timesFreed = 0;
 };
 
 // Makes the board (81 empty cells) and the empty next-ball and score lists.

@@ -160,7 +160,8 @@ public:
     // alongside others. The bytes must outlive the sound (embedded clips do).
     virtual void PlaySoundData(Bytes wav) = 0;
 
-    // Stops the music and every sound still playing.
+    // Stops the background music. Sounds already started play to their end,
+    // so a sound started just before (the farewell) is still heard.
     virtual void StopPlayback() = 0;
 
     // Waits inside the running handler. What was drawn before shows on the
@@ -180,8 +181,9 @@ public:
     // Where the game's random numbers come from.
     virtual RandomSource& Random() = 0;
 
-    // The routine runs once when the program ends, whichever way it ends
-    // (ExitProgram, or the message loop running out of windows).
+    // The routine runs once when the program ends through ExitProgram, which
+    // is how the program ends both when the player quits and when the
+    // message loop has run out of windows.
     virtual void RegisterExitRoutine(Handler routine) = 0;
 
     // Runs the exit routines, closes the audio and ends the program with this

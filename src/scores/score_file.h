@@ -28,7 +28,7 @@ struct LoadedHighScores {
     std::string path;
     HighScoreTable table;
     // Set when the hall of fame could not be read or created, with the
-    // reason; the caller tells the player.
+    // reason, for the caller to pass on (the game prints it on stderr).
     std::optional<std::string> warning;
 };
 

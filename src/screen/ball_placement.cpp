@@ -51,7 +51,7 @@ bool SpawnBalls(Game& game)
     GameState& state = game.state;
     Window& window = *game.mainWindow;
     window.SetInterval(MainControls::SelectionTimer, 0);
-    const bool turnPlacement = state.nextBalls.size() == static_cast<size_t>(game.edition.ballsPerTurn);
+    const bool turnPlacement = state.nextBalls.size() == static_cast<size_t>(game.edition.BallsPerTurn);
     if (turnPlacement)
         game.platform.PlaySoundData(assets::Sounds().spawnSound);
 

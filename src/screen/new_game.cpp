@@ -54,7 +54,7 @@ void NewGame(Game& game)
     GenerateNextBalls(game, false);
     SpawnBalls(game); // a cleared board cannot run out of cells
 
-    state.nextBalls.assign(static_cast<size_t>(game.edition.ballsPerTurn), EmptyKind);
+    state.nextBalls.assign(static_cast<size_t>(game.edition.BallsPerTurn), EmptyKind);
     GenerateNextBalls(game, true);
     state.selectedCell = NoCell;
     window.ResumeRedraw();

@@ -30,14 +30,14 @@ int OneOf(RandomSource& random, const std::array<int, 4>& faces)
 // The face after a due change. Looking ahead, the ball may close its eyes
 // (for one tick: closed eyes always change back to ahead) or glance aside;
 // a sticky gaze keeps a ball looking up or down.
-int NextFace(int face, bool stickyGaze, RandomSource& random)
+int NextFace(int face, bool StickyGaze, RandomSource& random)
 {
     switch (face) {
     case AheadFace: return random.randomInt(EyesClosedFace, UpFace);
     case LeftFace: return OneOf(random, {LeftFace, AheadFace, UpFace, DownFace});
     case RightFace: return OneOf(random, {RightFace, AheadFace, UpFace, DownFace});
     case UpFace:
-    case DownFace: return stickyGaze ? face : OneOf(random, {UpFace, AheadFace, LeftFace, RightFace});
+    case DownFace: return StickyGaze ? face : OneOf(random, {UpFace, AheadFace, LeftFace, RightFace});
     default: return AheadFace;
     }
 }
@@ -51,7 +51,7 @@ void AnimateSelectedBall(Game& game)
     state.bouncePhase = state.bouncePhase % BouncePhases + 1;
     Surface& scratch = ClearScratch(window, CellGroundColor(state.selectedCell));
     if (state.bounceTicks % FaceChangeTicks == 0 || state.faceSet == EyesClosedFace)
-        state.faceSet = NextFace(state.faceSet, game.edition.stickyGaze, game.platform.Random());
+        state.faceSet = NextFace(state.faceSet, game.edition.StickyGaze, game.platform.Random());
     ++state.bounceTicks;
 
     // At its own size, a pixel smaller than DrawCell's scaled ball.

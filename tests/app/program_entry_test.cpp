@@ -40,7 +40,11 @@ TEST_F(ProgramEntryTest, EndsWithExitCodeZeroAndFreesTheStateOnce)
 {
     Game game(ThreeBallEdition, platform_, dir_.string());
     EXPECT_EQ(Run(game), 0);
-    EXPECT_EQ(game.state.timesFreed, 1);
+    // The one exit routine is FreeGlobals, and it has released the state.
+    EXPECT_EQ(platform_.ExitRoutineCalls(), 1);
+    EXPECT_TRUE(game.state.nextBalls.empty());
+    EXPECT_TRUE(game.state.scoreFilePath.empty());
+    EXPECT_EQ(game.state.highScores, HighScoreTable{});
     const auto exits = platform_.Events(RecordedEvent::Kind::Exit);
     ASSERT_EQ(exits.size(), 1u);
     EXPECT_EQ(exits[0].number, 0);

@@ -104,6 +104,16 @@ TEST_F(DesignedWindowTest, CaptionsAndTextsCrossAsGbk)
 
     static_cast<QLineEdit*>(ControlWidget(main, "编辑框"))->setText(QString::fromUtf8("张三 "));
     EXPECT_EQ(main.Text("编辑框"), "\xD5\xC5\xC8\xFD ");
+
+    // Bytes that are not GBK show as a replacement character but read back
+    // unchanged, until the player types over them.
+    const std::string broken = "A\xFF\x80Z";
+    main.SetCaption("标签高分名", broken);
+    EXPECT_EQ(main.Caption("标签高分名"), broken);
+    main.SetText("编辑框", broken);
+    EXPECT_EQ(main.Text("编辑框"), broken);
+    static_cast<QLineEdit*>(ControlWidget(main, "编辑框"))->setText(QString::fromUtf8("B"));
+    EXPECT_EQ(main.Text("编辑框"), "B");
 }
 
 TEST_F(DesignedWindowTest, ImageButtonLightsWhileHoveredAndRaisesItsEvents)
@@ -211,7 +221,9 @@ TEST_F(DesignedWindowTest, FontsFallBackToInstalledFamiliesAndCaptionsFit)
     Window& main = Open();
     main.SetCaption("标签分数", "1 2 3 4 5 6 7");
     auto* score = static_cast<QLabel*>(ControlWidget(main, "标签分数"));
-    EXPECT_EQ(score->font().pixelSize(), 21);
+    // The character cell, ascent plus descent, is the design's 21 pixels.
+    EXPECT_LE(QFontMetrics(score->font()).height(), 21);
+    EXPECT_GE(QFontMetrics(score->font()).height(), 19);
     EXPECT_EQ(score->font().weight(), QFont::Bold);
     EXPECT_LE(QFontMetrics(score->font()).horizontalAdvance(score->text()), score->width());
 }

@@ -251,24 +251,35 @@ Surface& DesignedWindow::DrawingBoard(const std::string& name)
     return control(name, {Kind::DrawingBoard}).board->surface();
 }
 
+std::string DesignedWindow::ShownAsGbk(const Control& control, const QString& shown)
+{
+    return shown == FromGbk(control.gbk) ? control.gbk : ToGbk(shown);
+}
+
 std::string DesignedWindow::Caption(const std::string& name) const
 {
-    return ToGbk(static_cast<DesignedLabel*>(control(name, {Kind::Label, Kind::TransparentLabel}).widget)->text());
+    const Control& label = control(name, {Kind::Label, Kind::TransparentLabel});
+    return ShownAsGbk(label, static_cast<DesignedLabel*>(label.widget)->text());
 }
 
 void DesignedWindow::SetCaption(const std::string& name, std::string_view gbk)
 {
-    static_cast<DesignedLabel*>(control(name, {Kind::Label, Kind::TransparentLabel}).widget)->setCaption(FromGbk(gbk));
+    Control& label = control(name, {Kind::Label, Kind::TransparentLabel});
+    label.gbk = gbk;
+    static_cast<DesignedLabel*>(label.widget)->setCaption(FromGbk(gbk));
 }
 
 std::string DesignedWindow::Text(const std::string& name) const
 {
-    return ToGbk(static_cast<QLineEdit*>(control(name, {Kind::EditBox}).widget)->text());
+    const Control& box = control(name, {Kind::EditBox});
+    return ShownAsGbk(box, static_cast<QLineEdit*>(box.widget)->text());
 }
 
 void DesignedWindow::SetText(const std::string& name, std::string_view gbk)
 {
-    static_cast<QLineEdit*>(control(name, {Kind::EditBox}).widget)->setText(FromGbk(gbk));
+    Control& box = control(name, {Kind::EditBox});
+    box.gbk = gbk;
+    static_cast<QLineEdit*>(box.widget)->setText(FromGbk(gbk));
 }
 
 int DesignedWindow::Interval(const std::string& timer) const

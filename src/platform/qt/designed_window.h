@@ -94,6 +94,10 @@ private:
         QTimer* timer = nullptr;
         DrawingBoardWidget* board = nullptr;
         int left = 0, top = 0;
+        // The caption or text as the game last wrote it, in GBK. Bytes that
+        // are not valid GBK show as a replacement character; reading the
+        // control back gives these bytes again while it still shows them.
+        std::string gbk;
     };
 
     void makeControl(const ControlDesign& design, const PictureLookup& pictures);
@@ -102,6 +106,7 @@ private:
     Control& control(const std::string& name, std::initializer_list<ControlKind> kinds = {});
     const Control& control(const std::string& name, std::initializer_list<ControlKind> kinds = {}) const;
     void setClientSize(int width, int height);
+    static std::string ShownAsGbk(const Control& control, const QString& shown);
     void dispatch(Handler handler);
 
     WindowDesign design_;

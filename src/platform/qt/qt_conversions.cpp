@@ -3,6 +3,7 @@
 #include "platform/bmp.h"
 #include "platform/platform.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStringList>
 
@@ -92,8 +93,13 @@ QFont ToFont(const FontDesign& design)
 
     QFont font;
     font.setFamilies(families);
-    font.setPixelSize(design.pixelHeight);
     font.setWeight(static_cast<QFont::Weight>(design.weight));
+    // The design measures the whole character cell, ascent plus descent;
+    // Qt's pixel size is the em, which is smaller. Shrink until the cell fits.
+    int size = design.pixelHeight;
+    font.setPixelSize(size);
+    while (size > 1 && QFontMetrics(font).height() > design.pixelHeight)
+        font.setPixelSize(--size);
     return font;
 }
 

@@ -29,7 +29,6 @@ QtPlatform::QtPlatform(PictureLookup pictures)
 
 QtPlatform::~QtPlatform()
 {
-    runExitRoutines();
     startWindow_.reset();
     sound_.reset();
 }
@@ -70,7 +69,7 @@ void QtPlatform::CloseWindow(Window& window) { static_cast<DesignedWindow&>(wind
 
 void QtPlatform::PlaySoundData(Bytes wav) { sound_->Play(wav); }
 
-void QtPlatform::StopPlayback() { sound_->StopAll(); }
+void QtPlatform::StopPlayback() { sound_->StopMusic(); }
 
 void QtPlatform::Delay(int ms)
 {

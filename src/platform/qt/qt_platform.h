@@ -19,7 +19,6 @@ class SoundPlayer;
 class QtPlatform final : public Platform {
 public:
     explicit QtPlatform(PictureLookup pictures);
-    // Runs the exit routines if ExitProgram has not.
     ~QtPlatform() override;
 
     Window& LoadStartWindow(const WindowDesign& design, const BindWindow& bind) override;

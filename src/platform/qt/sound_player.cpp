@@ -1,5 +1,7 @@
 #include "sound_player.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,10 @@ namespace {
 const char* const SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int Channels = 16;
 constexpr int ChunkSize = 1024;
+
+// libasound reports every device it fails to open on stderr by itself; the
+// game says once, in its own words, that it has no sound.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
 SoundPlayer::~SoundPlayer() { Close(); }
@@ -27,6 +33,7 @@ bool SoundPlayer::Open()
     // SDL would otherwise turn SIGINT and SIGTERM into a quit event that
     // nobody here reads, and the game could no longer be stopped.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    snd_lib_error_set_handler(IgnoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Report("no sound (cannot start audio)");
         audio_ = Audio::Unavailable;

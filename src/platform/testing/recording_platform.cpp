@@ -82,8 +82,10 @@ void RecordingPlatform::EndProgram(int code)
     Record({Kind::Exit, {}, {}, {}, code});
     if (!exitRoutinesRun_) {
         exitRoutinesRun_ = true;
-        for (const Handler& routine : exitRoutines_)
+        for (const Handler& routine : exitRoutines_) {
             routine();
+            ++exitRoutineCalls_;
+        }
     }
     throw ProgramExit(code);
 }

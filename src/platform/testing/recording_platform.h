@@ -62,6 +62,9 @@ public:
     // The start window; LoadStartWindow must have run.
     RecordingWindow& StartWindow() { return *windows_.front(); }
 
+    // How many calls of exit routines the end of the program has made.
+    int ExitRoutineCalls() const { return exitRoutineCalls_; }
+
     const std::vector<RecordedEvent>& Log() const { return log_; }
     // The log's events of one kind, in order.
     std::vector<RecordedEvent> Events(RecordedEvent::Kind kind) const;
@@ -83,6 +86,7 @@ private:
     std::vector<Handler> exitRoutines_;
     std::function<void(int ms)> delayListener_;
     bool exitRoutinesRun_ = false;
+    int exitRoutineCalls_ = 0;
 };
 
 } // namespace quorble::testing
