@@ -21,6 +21,9 @@ struct Game {
     Platform& platform;
     // Where the score file lives: the running program's own directory.
     std::string programDir;
+    // The score file could not be read at start-up: records stay in memory
+    // and the file is never written over, so nothing in it is lost.
+    bool keepScoreFile = false;
     GameState state;
     Window* mainWindow = nullptr;
 };

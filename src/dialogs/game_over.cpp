@@ -38,10 +38,25 @@ void AskForPlayerName(Game& game)
 
 // The record stays in memory for the rest of the run either way; a player
 // whose record did not reach the disk is told where and why.
-void TellRecordNotSaved(Game& game, const SaveOutcome& outcome)
+void TellRecordNotSaved(Game& game, const std::string& reason)
 {
-    const std::string notice = outcome.reason + "\nThe new record is kept only until the game is closed.";
+    const std::string notice = reason + "\nThe new record is kept only until the game is closed.";
     game.platform.ShowNotice(*game.mainWindow, Utf8ToGbk(notice));
+}
+
+// Saves the table, unless the file could not be read at start-up: what it
+// holds is unknown, and writing over it could lose the player's records.
+void SaveRecord(Game& game)
+{
+    const std::string& path = game.state.scoreFilePath;
+    if (game.keepScoreFile) {
+        TellRecordNotSaved(game, "The hall of fame " + path +
+                                     " could not be read when the game started, so it is left as it is.");
+        return;
+    }
+    const SaveOutcome outcome = SaveHighScores(game.state.highScores, path);
+    if (!outcome.saved)
+        TellRecordNotSaved(game, outcome.reason);
 }
 
 // The name is asked for while the fanfare plays. A window closed without
@@ -52,9 +67,7 @@ void EnterRecord(Game& game, int place)
     game.platform.PlaySoundData(assets::Sounds().recordSound);
     AskForPlayerName(game);
     InsertRecord(state.highScores, place, MakeEntry(state.score, state.playerName.value_or("")));
-    const SaveOutcome outcome = SaveHighScores(state.highScores, state.scoreFilePath);
-    if (!outcome.saved)
-        TellRecordNotSaved(game, outcome);
+    SaveRecord(game);
     ShowHallOfFameWindow(game);
 }
 

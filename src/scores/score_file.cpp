@@ -45,6 +45,7 @@ LoadedHighScores LoadHighScores(const std::string& dir)
         if (!bytes) {
             loaded.warning = "The hall of fame could not be read (" + error +
                              "); the default table is used and the file is left as it is.";
+            loaded.keepFile = true;
             return loaded;
         }
         if (!bytes->empty()) {

@@ -30,6 +30,9 @@ struct LoadedHighScores {
     // Set when the hall of fame could not be read or created, with the
     // reason, for the caller to pass on (the game prints it on stderr).
     std::optional<std::string> warning;
+    // The file exists but could not be read: its content is unknown, so
+    // nothing may be written over it in this run.
+    bool keepFile = false;
 };
 
 // Reads the score file in dir, once at start-up. A missing or empty file

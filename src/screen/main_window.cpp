@@ -71,13 +71,14 @@ void ShowBestEntry(Window& window, const HighScoreEntry& best)
     ShowSpacedScore(EntryScore(best), window, MainControls::BestScore);
 }
 
-void LoadScores(GameState& state, const std::string& programDir)
+void LoadScores(Game& game)
 {
-    LoadedHighScores loaded = LoadHighScores(programDir);
+    LoadedHighScores loaded = LoadHighScores(game.programDir);
     if (loaded.warning)
         std::cerr << "quorble: " << *loaded.warning << "\n";
-    state.scoreFilePath = loaded.path;
-    state.highScores = loaded.table;
+    game.keepScoreFile = loaded.keepFile;
+    game.state.scoreFilePath = loaded.path;
+    game.state.highScores = loaded.table;
 }
 
 } // namespace
@@ -110,7 +111,7 @@ void InitMainWindow(Game& game)
     LayOutControls(window);
     game.state.faceSet = 2;
     DrawPreviewGrid(window.DrawingBoard(MainControls::Preview));
-    LoadScores(game.state, game.programDir);
+    LoadScores(game);
     ShowBestEntry(window, game.state.highScores[1]);
     NewGame(game);
 }

@@ -152,15 +152,23 @@ const std::string Link = std::string("HyperlinkOpened MainWindow ") + MainContro
 const Lines FameClosed = {"WindowOpened HallOfFameWindow", "Sound click", "WindowClosed HallOfFameWindow"};
 const Lines QuitClosed = {"Sound click", "WindowOpened QuitConfirmWindow", "Sound click",
                           "WindowClosed QuitConfirmWindow"};
-const Lines GameOverClosed = {"Sound gameOver", "WindowOpened GameOverWindow", "Sound click",
-                              "WindowClosed GameOverWindow"};
+// Either way a silent new game follows, its repaint bracketed by the
+// main window's suspended redraw.
+const Lines GameOverClosed = {"Sound gameOver",
+                              "WindowOpened GameOverWindow",
+                              "Sound click",
+                              "WindowClosed GameOverWindow",
+                              "RedrawSuspended MainWindow",
+                              "RedrawResumed MainWindow"};
 const Lines NameAccepted = {"Sound record",
                             "WindowOpened NameEntryWindow",
                             "Sound click",
                             "WindowClosed NameEntryWindow",
                             "WindowOpened HallOfFameWindow",
                             "Sound click",
-                            "WindowClosed HallOfFameWindow"};
+                            "WindowClosed HallOfFameWindow",
+                            "RedrawSuspended MainWindow",
+                            "RedrawResumed MainWindow"};
 
 ClickCase ClosesWith(const char* name, const char* opener, const char* window, const char* button, Lines trace)
 {

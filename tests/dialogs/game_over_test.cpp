@@ -7,6 +7,8 @@
 #include "screen/main_window_design.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace quorble {
@@ -252,6 +254,21 @@ TEST_F(GameOverTest, AFailedSaveIsToldAndTheRecordKept)
     ASSERT_NE(notice, trace.end());
     EXPECT_EQ(*(notice - 1), "WindowClosed NameEntryWindow");
     EXPECT_EQ(*(notice + 1), "WindowOpened HallOfFameWindow");
+}
+
+TEST_F(GameOverTest, AFileThatCouldNotBeReadAtStartIsNeverWrittenOver)
+{
+    const std::string unreadable = "a hall of fame we could not read";
+    std::ofstream(game_.state.scoreFilePath, std::ios::binary) << unreadable;
+    game_.keepScoreFile = true;
+    NameWith("Ann");
+    EndGame(871);
+    EXPECT_EQ(game_.state.highScores[1], "0000871Ann");
+    std::ifstream file(game_.state.scoreFilePath, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), unreadable);
+    const auto notices = platform_.Events(RecordedEvent::Kind::NoticeShown);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].detail.find(game_.state.scoreFilePath), std::string::npos) << notices[0].detail;
 }
 
 } // namespace

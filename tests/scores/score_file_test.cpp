@@ -131,6 +131,7 @@ TEST_F(ScoreFile, ExistingFileThatCannotBeReadIsNeverOverwrittenAtStartUp)
     EXPECT_EQ(loaded.table, DefaultHighScores());
     ASSERT_TRUE(loaded.warning);
     EXPECT_NE(loaded.warning->find(path), std::string::npos) << *loaded.warning;
+    EXPECT_TRUE(loaded.keepFile);
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_EQ(FilesInDir(), 1);
 }

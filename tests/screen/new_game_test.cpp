@@ -37,6 +37,7 @@ protected:
 TEST_F(NewGameTest, AtStartUpIsSilentAndSetsUpFiveRestingBallsAndTheFirstPreview)
 {
     Script(QuietOpening);
+    ClearLog();
     NewGame(game_);
     ExpectScriptUsed();
     ExpectFreshBoardWithOpeningBalls();
@@ -44,7 +45,8 @@ TEST_F(NewGameTest, AtStartUpIsSilentAndSetsUpFiveRestingBallsAndTheFirstPreview
     EXPECT_TRUE(SoundsOf(trace).empty());
     EXPECT_EQ(Count(trace, "delay:30"), 0) << "opening balls do not grow";
     EXPECT_EQ(State().nextBalls, (std::vector<BallKind>{7, 8, 2}));
-    EXPECT_EQ(Words(trace.end() - 3, trace.end()), (Words{"preview:1", "preview:2", "preview:3"}));
+    EXPECT_EQ(trace.front(), "redraw:off");
+    EXPECT_EQ(Words(trace.end() - 4, trace.end()), (Words{"preview:1", "preview:2", "preview:3", "redraw:on"}));
 }
 
 TEST_F(NewGameTest, ButtonDuringAGameClicksAndDropsTheSelectionTheBoardAndTheScore)
@@ -61,9 +63,10 @@ TEST_F(NewGameTest, ButtonDuringAGameClicksAndDropsTheSelectionTheBoardAndTheSco
     Script(QuietOpening);
     NewGame(game_);
     const Words trace = Trace();
-    ASSERT_GE(trace.size(), 2u);
+    ASSERT_GE(trace.size(), 3u);
     EXPECT_EQ(trace[0], "sound:click");
-    EXPECT_EQ(trace[1], "timer:0");
+    EXPECT_EQ(trace[1], "redraw:off");
+    EXPECT_EQ(trace[2], "timer:0") << "the selection stops before the board is touched";
     EXPECT_EQ(SoundsOf(trace), (Words{"sound:click"}));
     ExpectFreshBoardWithOpeningBalls();
     EXPECT_EQ(State().faceSet, RightFace);

@@ -73,6 +73,8 @@ std::string Word(const RecordedEvent& event)
     case Kind::IntervalSet: return "timer:" + std::to_string(event.number);
     case Kind::Drawing: return DrawingWord(event);
     case Kind::WindowOpened: return "window:" + event.window;
+    case Kind::RedrawSuspended: return "redraw:off";
+    case Kind::RedrawResumed: return "redraw:on";
     default: return "";
     }
 }

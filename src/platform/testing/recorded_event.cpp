@@ -21,6 +21,8 @@ const char* KindName(RecordedEvent::Kind kind)
     case Kind::WindowStateSet: return "WindowStateSet";
     case Kind::Exit: return "Exit";
     case Kind::NoticeShown: return "NoticeShown";
+    case Kind::RedrawSuspended: return "RedrawSuspended";
+    case Kind::RedrawResumed: return "RedrawResumed";
     }
     return "?";
 }

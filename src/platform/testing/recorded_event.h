@@ -23,6 +23,8 @@ struct RecordedEvent {
         WindowStateSet,  // window, number: the state
         Exit,            // number: the exit code
         NoticeShown,     // window: the owner, detail: the text (GBK)
+        RedrawSuspended, // window
+        RedrawResumed,   // window
     };
 
     Kind kind;

@@ -43,6 +43,18 @@ const RecordingWindow::ControlState& RecordingWindow::State(const std::string& c
     return controls_.at(control);
 }
 
+void RecordingWindow::SuspendRedraw()
+{
+    ++suspended_;
+    log_({RecordedEvent::Kind::RedrawSuspended, design_.name});
+}
+
+void RecordingWindow::ResumeRedraw()
+{
+    --suspended_;
+    log_({RecordedEvent::Kind::RedrawResumed, design_.name});
+}
+
 void RecordingWindow::SetWindowState(int state)
 {
     state_ = state;

@@ -40,8 +40,8 @@ public:
 
     int WindowState() const override { return state_; }
     void SetWindowState(int state) override;
-    void SuspendRedraw() override { ++suspended_; }
-    void ResumeRedraw() override { --suspended_; }
+    void SuspendRedraw() override;
+    void ResumeRedraw() override;
     void SetMusic(Bytes midi) override;
 
     Surface& DrawingBoard(const std::string& control) override;
