@@ -14,7 +14,7 @@ constexpr int FarewellWaitMs = 500;
 
 void Click(Game& game) { game.platform.PlaySoundData(assets::Sounds().clickSound); }
 
-// The quit window's OK: a farewell instead of the click, everything hushed,
+// The quit window's OK: a farewell instead of the click, the music stopped,
 // a moment for the farewell to be heard, then the end. The window stays on
 // screen meanwhile; nothing needs saving, as every record is saved at once.
 [[noreturn]] void QuitProgram(Game& game)

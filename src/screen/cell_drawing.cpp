@@ -1,6 +1,7 @@
 #include "screen/cell_drawing.h"
 
 #include "assets/assets.h"
+#include "assets/balls/ball_file_name.h"
 #include "game/board.h"
 #include "platform/runtime_error.h"
 #include "screen/board_painting.h"
@@ -16,7 +17,7 @@ Bytes GetBallPicture(int kind, int face)
         return {};
     if (kind < WildcardKind || kind > LastColourKind)
         ReportRuntimeError(RuntimeErrorCode::NoCaseMatched, "ball kind " + std::to_string(kind));
-    return assets::Find("ball_k" + std::to_string(kind) + "_f" + std::to_string(face) + ".bmp");
+    return assets::Find(assets::BallFileName(kind, face));
 }
 
 void DrawCell(Window& window, int cell, int kind, int face)

@@ -30,14 +30,14 @@ int OneOf(RandomSource& random, const std::array<int, 4>& faces)
 // The face after a due change. Looking ahead, the ball may close its eyes
 // (for one tick: closed eyes always change back to ahead) or glance aside;
 // a sticky gaze keeps a ball looking up or down.
-int NextFace(int face, bool StickyGaze, RandomSource& random)
+int NextFace(int face, bool stickyGaze, RandomSource& random)
 {
     switch (face) {
     case AheadFace: return random.randomInt(EyesClosedFace, UpFace);
     case LeftFace: return OneOf(random, {LeftFace, AheadFace, UpFace, DownFace});
     case RightFace: return OneOf(random, {RightFace, AheadFace, UpFace, DownFace});
     case UpFace:
-    case DownFace: return StickyGaze ? face : OneOf(random, {UpFace, AheadFace, LeftFace, RightFace});
+    case DownFace: return stickyGaze ? face : OneOf(random, {UpFace, AheadFace, LeftFace, RightFace});
     default: return AheadFace;
     }
 }

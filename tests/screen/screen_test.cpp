@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/balls/ball_file_name.h"
 #include "assets/sound_clips.h"
 #include "game/board.h"
 #include "screen/cell_drawing.h"
@@ -192,7 +193,7 @@ std::vector<Color> BouncingBall(int cell, int kind, int face, int top) { return 
 
 Bytes BallFile(int kind, int face)
 {
-    return assets::Find("ball_k" + std::to_string(kind) + "_f" + std::to_string(face) + ".bmp");
+    return assets::Find(assets::BallFileName(kind, face));
 }
 
 ::testing::AssertionResult GridIntact(const Surface& playArea)

@@ -73,14 +73,14 @@ TEST_F(SelectionAnimationTest, FirstTickAfterStartUpIsPhaseOneWithAFaceChange)
 
 struct FaceChange {
     int before;
-    bool StickyGaze;
+    bool stickyGaze;
     std::vector<int> draws;
     int after;
 };
 
 void PrintTo(const FaceChange& change, std::ostream* out)
 {
-    *out << "face " << change.before << (change.StickyGaze ? " sticky" : " loose") << " draws";
+    *out << "face " << change.before << (change.stickyGaze ? " sticky" : " loose") << " draws";
     for (int draw : change.draws)
         *out << ' ' << draw;
     *out << " -> " << change.after;
@@ -91,7 +91,7 @@ class FaceChangeTest : public SelectionAnimationTest, public ::testing::WithPara
 TEST_P(FaceChangeTest, DueChangeFollowsTheGazeRules)
 {
     const FaceChange& change = GetParam();
-    const Edition& edition = change.StickyGaze ? ThreeBallEdition : TwoBallEdition;
+    const Edition& edition = change.stickyGaze ? ThreeBallEdition : TwoBallEdition;
     Game game(edition, platform_, "");
     game.mainWindow = game_.mainWindow;
     game.state = State();

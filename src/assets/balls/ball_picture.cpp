@@ -58,8 +58,6 @@ QImage MakeBallPicture(int kind, FaceSet face)
     return picture;
 }
 
-QString BallFileName(int kind, FaceSet face) { return QStringLiteral("ball_k%1_f%2.bmp").arg(kind).arg(face); }
-
 BmpOptions BallBmpOptions(int kind, FaceSet face)
 {
     const bool plainRed = kind == RedKind && face == PlainFace;

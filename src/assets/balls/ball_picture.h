@@ -15,9 +15,6 @@ constexpr QRgb BallKeyColor = 0xFFFF00FF;
 // and no other pixel of any picture is.
 QImage MakeBallPicture(int kind, FaceSet face);
 
-// The name the game finds the picture by: ball_k{kind}_f{face}.bmp.
-QString BallFileName(int kind, FaceSet face);
-
 // How the picture is stored: 32 bits per pixel, except the plain red ball
 // and the wildcard looking left at 24; every file ends in two zero bytes.
 BmpOptions BallBmpOptions(int kind, FaceSet face);

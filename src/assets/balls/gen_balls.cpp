@@ -3,6 +3,7 @@
 //
 //   quorble-gen-balls <outdir>
 
+#include "assets/balls/ball_file_name.h"
 #include "ball_picture.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     for (int kind = FirstBallKind; kind <= LastBallKind; ++kind) {
         for (int f = 0; f < FaceCount; ++f) {
             const auto face = static_cast<FaceSet>(f);
-            const QString name = BallFileName(kind, face);
+            const QString name = QString::fromStdString(BallFileName(kind, face));
             if (!WriteBmp(dir, name, MakeBallPicture(kind, face), BallBmpOptions(kind, face))) {
                 std::cerr << "quorble-gen-balls: cannot write " << QDir(dir).filePath(name).toStdString() << "\n";
                 return 1;

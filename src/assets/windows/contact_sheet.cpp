@@ -6,6 +6,7 @@
 //
 //   quorble-gen-contact-sheet <outdir>   (needs QT_QPA_PLATFORM=offscreen)
 
+#include "assets/balls/ball_file_name.h"
 #include "assets/windows/layout.h"
 #include "assets/windows/paint_kit.h"
 
@@ -120,7 +121,7 @@ QImage BallGrid(QRgb ground, int scale, bool checkered)
             painter.fillRect(slot, QColor(palette::Grid));
             const QRect interior(slot.left() + scale, slot.top() + scale, BallSize * scale, BallSize * scale);
             painter.fillRect(interior, QColor(dark ? ground : palette::Black));
-            const QString name = QStringLiteral("ball_k%1_f%2.bmp").arg(k + 1).arg(f);
+            const QString name = QString::fromStdString(BallFileName(k + 1, f));
             if (auto ball = LoadPicture(name))
                 painter.drawImage(interior.topLeft(), Enlarged(Keyed(*ball), scale));
             else
