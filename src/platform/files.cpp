@@ -2,14 +2,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorble {
 
+namespace fs = std::filesystem;
+
 namespace {
+
 void SetError(std::string* error, const std::string& what)
 {
     if (error)
@@ -20,14 +26,179 @@ std::string Reason(const std::string& what, const std::string& path)
 {
     return what + " " + path + ": " + std::strerror(errno);
 }
+
+// What a file that is not a regular one is, for messages.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+std::string NotRegular(const std::string& what, const std::string& path, mode_t mode)
+{
+    return what + " " + path + ": it is " + KindOf(mode) + ", not a regular file";
+}
+
+// Where a chain of symbolic links that starts at path ends: path itself when
+// it is no link. The end need not exist. Links are followed the way the
+// kernel follows them, a relative target counting from the link's directory.
+std::optional<std::string> FollowLinks(const std::string& path, std::string* error)
+{
+    constexpr int MaxLinks = 40; // as the kernel allows
+    fs::path current = path;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current.string();
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) {
+            SetError(error, "cannot follow the link " + current.string() + ": " + ec.message());
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    SetError(error, "cannot follow the link " + path + ": too many links in a row");
+    return std::nullopt;
+}
+
+std::string DirectoryOf(const fs::path& file)
+{
+    return file.has_parent_path() ? file.parent_path().string() : ".";
+}
+
+std::string TemporaryPrefix(const fs::path& file)
+{
+    return "." + file.filename().string() + std::string(SaveTemporaryTag);
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix)
+{
+    if (name.size() != prefix.size() + SaveTemporaryRandomLength || name.substr(0, prefix.size()) != prefix)
+        return false;
+    for (char c : name.substr(prefix.size()))
+        if (!(('0' <= c && c <= '9') || ('A' <= c && c <= 'Z') || ('a' <= c && c <= 'z')))
+            return false;
+    return true;
+}
+
+std::string RandomTemporaryPart()
+{
+    static constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
+    std::string part;
+    for (std::size_t i = 0; i < SaveTemporaryRandomLength; ++i)
+        part += Alphabet[pick(device)];
+    return part;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes one leftover in dir unless it is no regular file or a write holds
+// it. A write holds its temporary locked from creation to rename, and the
+// lock ends with the process, so a leftover of a killed write is free.
+void RemoveIfLeftOver(int dir, const char* name)
+{
+    const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened, named;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0 &&
+        ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named))
+        ::unlinkat(dir, name, 0);
+    ::close(fd);
+}
+
+void RemoveLeftoversBeside(const fs::path& file)
+{
+    DIR* dir = ::opendir(DirectoryOf(file).c_str());
+    if (!dir)
+        return;
+    const std::string prefix = TemporaryPrefix(file);
+    while (const dirent* entry = ::readdir(dir))
+        if (IsTemporaryName(entry->d_name, prefix))
+            RemoveIfLeftOver(::dirfd(dir), entry->d_name);
+    ::closedir(dir);
+}
+
+struct Temporary {
+    int fd = -1;
+    std::string path;
+};
+
+// Creates a new temporary beside file with the given mode (less the umask)
+// and locks it for the write. A temporary that lost its name before the lock
+// was taken (another game removing leftovers) is given up for a new one.
+std::optional<Temporary> CreateTemporary(const fs::path& file, mode_t mode, std::string* error)
+{
+    const std::string stem = DirectoryOf(file) + "/" + TemporaryPrefix(file);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Temporary temp{-1, stem + RandomTemporaryPart()};
+        temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (temp.fd < 0 && errno == EEXIST)
+            continue;
+        if (temp.fd < 0) {
+            SetError(error, Reason("cannot create a temporary file beside", file.string()));
+            return std::nullopt;
+        }
+        // Where the file system has no locks the write goes on unguarded;
+        // no leftover can be locked and removed there either.
+        ::flock(temp.fd, LOCK_EX);
+        struct stat opened, named;
+        if (::fstat(temp.fd, &opened) == 0 && ::lstat(temp.path.c_str(), &named) == 0 && SameFile(opened, named))
+            return temp;
+        ::close(temp.fd); // removed before it was locked: take another name
+    }
+    SetError(error, "cannot create a temporary file beside " + file.string() + ": no free name");
+    return std::nullopt;
+}
+
+bool WriteAll(int fd, const ByteVector& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes a rename in the directory survive a crash. Only a failed flush
+// counts: a directory that may be written but not opened for reading cannot
+// be flushed at all, and a file system that cannot flush a directory
+// (EINVAL) keeps its renames anyway.
+bool FlushDirectoryOf(const fs::path& file)
+{
+    const int fd = ::open(DirectoryOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return flushed;
+}
+
 } // namespace
 
 std::string GetProgramDir()
 {
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec)
-        exe = std::filesystem::current_path() / "quorble";
+        exe = fs::current_path() / "quorble";
     return exe.parent_path().string();
 }
 
@@ -39,22 +210,38 @@ bool FileExists(const std::string& path)
 
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Refused by name first, so that no device is even opened; then again on
+    // what was opened, in case the name changed in between. O_NONBLOCK keeps
+    // the open of a named pipe from waiting for a writer.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        SetError(error, NotRegular("cannot read", path, st.st_mode));
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, Reason("cannot open", path));
         return std::nullopt;
     }
+    auto fail = [&](const std::string& reason) {
+        SetError(error, reason);
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (::fstat(fd, &st) != 0)
+        return fail(Reason("cannot read", path));
+    if (!S_ISREG(st.st_mode))
+        return fail(NotRegular("cannot read", path, st.st_mode));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
     ByteVector bytes;
     std::uint8_t buffer[4096];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            SetError(error, Reason("cannot read", path));
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0)
+            return fail(Reason("cannot read", path));
         if (n == 0)
             break;
         bytes.insert(bytes.end(), buffer, buffer + n);
@@ -63,41 +250,54 @@ std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* er
     return bytes;
 }
 
+void RemoveSaveLeftovers(const std::string& path)
+{
+    if (const std::optional<std::string> file = FollowLinks(path, nullptr))
+        RemoveLeftoversBeside(*file);
+}
+
 bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::string* error)
 {
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, Reason("cannot create a temporary file beside", path));
+    const std::optional<std::string> followed = FollowLinks(path, error);
+    if (!followed)
+        return false;
+    const fs::path file = *followed;
+
+    struct stat old {};
+    const bool exists = ::lstat(file.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        SetError(error, NotRegular("cannot replace", file.string(), old.st_mode));
         return false;
     }
+    RemoveLeftoversBeside(file);
+
+    // An existing file's bits go in at creation, so the temporary is never
+    // more open than the file it replaces; fchmod then restores any bit that
+    // the umask took away. A new file gets 0666 less the umask (or what a
+    // default ACL of the directory says).
+    const mode_t kept = old.st_mode & 0777;
+    std::optional<Temporary> temp = CreateTemporary(file, exists ? kept : 0666, error);
+    if (!temp)
+        return false;
     auto fail = [&](const std::string& what) {
-        SetError(error, Reason(what, path));
-        ::close(fd);
-        ::unlink(temp.c_str());
+        SetError(error, Reason(what, file.string()));
+        ::unlink(temp->path.c_str());
+        ::close(temp->fd);
         return false;
     };
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail("cannot write");
-        written += static_cast<size_t>(n);
-    }
-    // The file is readable by everyone, like any file the user creates.
-    ::fchmod(fd, 0644);
-    if (::fsync(fd) != 0)
+    if (!WriteAll(temp->fd, bytes))
+        return fail("cannot write");
+    if (exists)
+        ::fchmod(temp->fd, kept); // best effort: some file systems keep no modes
+    if (::fsync(temp->fd) != 0)
         return fail("cannot flush");
-    if (::close(fd) != 0) {
-        SetError(error, Reason("cannot close", path));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        SetError(error, Reason("cannot replace", path));
-        ::unlink(temp.c_str());
+    if (::rename(temp->path.c_str(), file.c_str()) != 0)
+        return fail("cannot replace");
+    // The lock on the temporary is held up to here, through the rename. The
+    // data is flushed, so closing can no longer lose any of it.
+    ::close(temp->fd);
+    if (!FlushDirectoryOf(file)) {
+        SetError(error, Reason("cannot flush the directory of", file.string()));
         return false;
     }
     return true;

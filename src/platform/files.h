@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorble {
@@ -14,13 +15,36 @@ std::string GetProgramDir();
 // True when something exists at path (a file, or anything else that is there).
 bool FileExists(const std::string& path);
 
-// The whole content of the file at path, or nothing with the reason in *error.
+// The whole content of the regular file at path (a symbolic link to one is
+// followed), or nothing with the reason in *error. Anything else at path (a
+// directory, named pipe, device or socket) is refused at once without being
+// read, so a pipe with no writer never blocks the caller.
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 
-// Replaces the whole content of the file at path. The bytes go to a temporary
-// file in the same directory first, which is then renamed over the old file,
-// so a failed or interrupted write never leaves a torn file behind. On
-// failure the old file is untouched and *error holds the reason.
+// Replaces the whole content of the file at path, so that an interrupted or
+// failed write never leaves a torn file behind. On failure the old file is
+// untouched and *error holds the reason.
+//
+// - A symbolic link at path is followed to the file it names (which is
+//   created when it does not exist yet); the link stays as it is.
+// - The bytes go to a temporary file beside the real file, which is flushed
+//   and renamed over it; the directory is flushed after the rename.
+// - The file keeps its permission bits; a new file gets the mode any new file
+//   gets there (0666 less the umask).
+// - Something that is not a regular file at the real path is never replaced.
+// - Temporaries that an earlier, killed write left beside the file are
+//   removed first (see RemoveSaveLeftovers).
 bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::string* error = nullptr);
+
+// Temporary files of WriteFileBytes for a file named NAME are called
+// ".NAME" + SaveTemporaryTag + six letters or digits, in NAME's directory.
+inline constexpr std::string_view SaveTemporaryTag = ".quorble-save-";
+inline constexpr std::size_t SaveTemporaryRandomLength = 6;
+
+// Removes the temporaries that a write of the file at path (following a
+// symbolic link as WriteFileBytes does) left behind when it was killed: only
+// regular files whose name has exactly the form above, and none that a write
+// still in progress holds. Nothing else is touched; failures are ignored.
+void RemoveSaveLeftovers(const std::string& path);
 
 } // namespace quorble

@@ -39,6 +39,7 @@ HighScoreTable ParseScoreFile(const ByteVector& bytes)
 LoadedHighScores LoadHighScores(const std::string& dir)
 {
     LoadedHighScores loaded{ScoreFilePath(dir), DefaultHighScores(), std::nullopt};
+    RemoveSaveLeftovers(loaded.path);
     if (FileExists(loaded.path)) {
         std::string error;
         const std::optional<ByteVector> bytes = ReadFileBytes(loaded.path, &error);

@@ -37,8 +37,10 @@ struct LoadedHighScores {
 
 // Reads the score file in dir, once at start-up. A missing or empty file
 // gets the defaults, which are written at once. A file that exists but
-// cannot be read is never overwritten here: the defaults are used in memory
-// and the warning says why.
+// cannot be read (a directory, named pipe or device in its place included)
+// is never overwritten here: the defaults are used in memory and the
+// warning says why. Temporaries that a killed save left beside the file are
+// removed first.
 LoadedHighScores LoadHighScores(const std::string& dir);
 
 struct SaveOutcome {
@@ -47,7 +49,9 @@ struct SaveOutcome {
 };
 
 // Replaces the file at path with the table. The old file is replaced in one
-// step or not at all, and a failed save leaves it as it was.
+// step or not at all, and a failed save leaves it as it was. A symbolic link
+// at path stays a link, and the file it names is replaced (or created); the
+// file keeps its mode (WriteFileBytes).
 SaveOutcome SaveHighScores(const HighScoreTable& table, const std::string& path);
 
 } // namespace quorble

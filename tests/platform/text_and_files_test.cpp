@@ -6,8 +6,17 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quorble {
@@ -49,7 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"lead byte before a character", "\xC6\xB7\xC5", "\xE5\x93\x81" + Replacement, false},
         Conversion{"character GBK lacks", "a\xF0\x9F\x98\x80" "b", "a?b", true},
         Conversion{"malformed UTF-8", "a\xC3" "b", "a?b", true},
-        Conversion{"truncated UTF-8 at the end", "ab\xE5\x93", "ab?", true}),
+        Conversion{"truncated UTF-8 at the end", "ab\xE5\x93", "ab?", true},
+        // Characters that an encoder might drop without a word instead of
+        // reporting them: each must become "?" like any other.
+        Conversion{"tag character between letters", "a\xF3\xA0\x81\x81" "b", "a?b", true},
+        Conversion{"first and last tag characters", "\xF3\xA0\x80\x80\xF3\xA0\x81\xBF", "??", true},
+        Conversion{"flag made of tag characters", "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2"
+                   "\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF!", "???????" "!", true},
+        Conversion{"tag character after cut-off UTF-8", "\xE5\x93\xF3\xA0\x80\x81" "\xE5\x93\x81",
+                   "??\xC6\xB7", true},
+        Conversion{"byte order mark", "a\xEF\xBB\xBF" "b", "a?b", true},
+        Conversion{"zero width space", "a\xE2\x80\x8B" "b", "a?b", true},
+        Conversion{"variation selector 16", "a\xEF\xB8\x8F" "b", "a?b", true},
+        Conversion{"variation selector 17", "a\xF3\xA0\x84\x80" "b", "a?b", true}),
     [](const auto& info) { return test::TestName(info.param.what); });
 
 class Files : public ::testing::Test {
@@ -132,6 +153,219 @@ TEST_F(Files, WriteThatFailsHalfwayLeavesTheOldFileAndNoTemporary)
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_EQ(Content(), "old\r\n");
     EXPECT_EQ(Strays(), 0);
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+// A player who keeps the score file in a synced folder puts a link in its
+// place. The link is kept and the file it names gets the new content (and is
+// created when it does not exist yet).
+struct LinkCase {
+    const char* what;
+    std::string link; // what the link in the file's place says; empty: the target's absolute path
+    std::string hop;  // what a link "hop" beside it says, for a link to a link; empty: none
+    bool targetExists;
+};
+
+class FileLinks : public Files, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(FileLinks, WriteGoesThroughTheLinkAndKeepsIt)
+{
+    const LinkCase& c = GetParam();
+    const fs::path synced = dir_ / "synced";
+    const std::string target = (synced / "pellox.ini").string();
+    fs::create_directory(synced);
+    if (c.targetExists) {
+        ASSERT_TRUE(WriteFileBytes(target, Bytes("old\r\n")));
+        ::chmod(target.c_str(), 0640);
+    }
+    if (!c.hop.empty())
+        fs::create_symlink(c.hop, dir_ / "hop");
+    const std::string link = c.link.empty() ? target : c.link;
+    fs::create_symlink(link, path_);
+
+    ASSERT_TRUE(WriteFileBytes(path_, Bytes("new\r\n")));
+
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(fs::read_symlink(path_).string(), link);
+    EXPECT_EQ(Content(), "new\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    if (c.targetExists) {
+        EXPECT_EQ(ModeOf(target) & 07777, 0640u);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1) << "no temporary is left at the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileLinks,
+    ::testing::Values(LinkCase{"absolute link", "", "", true},
+                      LinkCase{"relative link", "synced/pellox.ini", "", true},
+                      LinkCase{"link to a link", "hop", "synced/pellox.ini", true},
+                      LinkCase{"dangling absolute link", "", "", false},
+                      LinkCase{"dangling relative link", "synced/pellox.ini", "", false},
+                      LinkCase{"dangling link to a link", "hop", "synced/pellox.ini", false}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+// An existing file keeps its permission bits, whatever the umask; a new one
+// gets 0666 less the umask, like any file a program creates.
+struct ModeCase {
+    const char* what;
+    std::optional<mode_t> existing;
+    mode_t umask;
+    mode_t expected;
+};
+
+class FileModes : public Files, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(FileModes, WriteKeepsTheModeOrFollowsTheUmask)
+{
+    const ModeCase& c = GetParam();
+    if (c.existing) {
+        ASSERT_TRUE(WriteFileBytes(path_, Bytes("old\r\n")));
+        ASSERT_EQ(::chmod(path_.c_str(), *c.existing), 0);
+    }
+    const mode_t saved = ::umask(c.umask);
+    const bool written = WriteFileBytes(path_, Bytes("new\r\n"));
+    ::umask(saved);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(path_) & 07777, c.expected) << std::oct << (ModeOf(path_) & 07777);
+    EXPECT_EQ(Content(), "new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileModes,
+    ::testing::Values(ModeCase{"private file stays private", 0600, 022, 0600},
+                      ModeCase{"group writable file keeps what the umask would take", 0664, 022, 0664},
+                      ModeCase{"read only file", 0444, 022, 0444},
+                      ModeCase{"new file under umask 022", std::nullopt, 022, 0644},
+                      ModeCase{"new file under umask 077", std::nullopt, 077, 0600},
+                      ModeCase{"new file under umask 002", std::nullopt, 002, 0664}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+bool IsSaveTemporaryOf(const std::string& name, const std::string& file)
+{
+    static const std::regex form(R"(\.(.*)\.quorble-save-[A-Za-z0-9]{6})");
+    std::smatch match;
+    return std::regex_match(name, match, form) && match[1] == file;
+}
+
+TEST_F(Files, TemporaryOfAKilledWriteIsRemovedAtTheNextWriteAndNothingElseIs)
+{
+    ASSERT_TRUE(WriteFileBytes(path_, Bytes("old\r\n")));
+    // The file size limit kills the writing child in the middle of the write.
+    EXPECT_EXIT(
+        {
+            rlimit limit = {};
+            ::setrlimit(RLIMIT_CORE, &limit);
+            limit.rlim_cur = limit.rlim_max = 4;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_DFL);
+            WriteFileBytes(path_, ByteVector(1000, 'x'));
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+    std::vector<std::string> leftovers;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path() != path_)
+            leftovers.push_back(entry.path().filename().string());
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_TRUE(IsSaveTemporaryOf(leftovers[0], "pellox.ini")) << leftovers[0];
+
+    // Names that are not the game's own temporaries of this file, and a
+    // temporary that another game is still writing (it holds the lock).
+    const std::vector<std::string> foreign = {"pellox.ini.bak",
+                                              "pellox.ini.123456",
+                                              ".pellox.ini.quorble-save-12345",
+                                              ".pellox.ini.quorble-save-1234567",
+                                              ".pellox.ini.quorble-save-12345_",
+                                              ".other.ini.quorble-save-abc123",
+                                              ".pellox.ini.quorble-save-Locked"};
+    for (const std::string& name : foreign)
+        std::ofstream(dir_ / name) << "theirs";
+    fs::create_directory(dir_ / ".pellox.ini.quorble-save-Folder");
+    fs::create_symlink("pellox.ini.bak", dir_ / ".pellox.ini.quorble-save-ALink1");
+    ASSERT_EQ(::mkfifo((dir_ / ".pellox.ini.quorble-save-APipe1").c_str(), 0600), 0);
+    const int held = ::open((dir_ / ".pellox.ini.quorble-save-Locked").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFileBytes(path_, Bytes("new\r\n")));
+    ::close(held);
+
+    EXPECT_EQ(Content(), "new\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / leftovers[0]));
+    for (const std::string& name : foreign)
+        EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir_ / ".pellox.ini.quorble-save-Folder"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / ".pellox.ini.quorble-save-ALink1"));
+    EXPECT_TRUE(fs::is_fifo(dir_ / ".pellox.ini.quorble-save-APipe1"));
+    EXPECT_EQ(Strays(), static_cast<int>(foreign.size()) + 3);
+}
+
+// Anything but a regular file in the file's place is neither read nor
+// replaced. A named pipe with no writer would block a plain open for good,
+// so the read runs in a child that an alarm ends if it ever hangs.
+struct OddFileCase {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    const char* kind;
+};
+
+class OddFiles : public Files, public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(OddFiles, AreRefusedAtOnceAndLeftAsTheyAre)
+{
+    const OddFileCase& c = GetParam();
+    c.make(path_);
+    const mode_t type = ModeOf(path_) & S_IFMT;
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            std::string readError;
+            std::string writeError;
+            const bool read = ReadFileBytes(path_, &readError).has_value();
+            const bool written = WriteFileBytes(path_, Bytes("new\r\n"), &writeError);
+            std::fprintf(stderr, "%s\n", (readError + "\n" + writeError).c_str());
+            std::exit(read || written ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0),
+        std::string("cannot read .*pellox.ini: it is ") + c.kind +
+            ", not a regular file\n.*cannot replace .*: it is " + c.kind);
+    EXPECT_EQ(ModeOf(path_) & S_IFMT, type);
+    EXPECT_EQ(Strays(), 0);
+}
+
+void MakeSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OddFiles,
+    ::testing::Values(
+        OddFileCase{"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
+        OddFileCase{"directory", [](const std::string& p) { fs::create_directory(p); }, "a directory"},
+        OddFileCase{"socket", MakeSocket, "a socket"}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+TEST_F(Files, LinkToADeviceIsRefusedAndKept)
+{
+    fs::create_symlink("/dev/null", path_);
+    std::string readError, writeError;
+    EXPECT_FALSE(ReadFileBytes(path_, &readError));
+    EXPECT_FALSE(WriteFileBytes(path_, Bytes("new\r\n"), &writeError));
+    EXPECT_NE(readError.find("it is a device"), std::string::npos) << readError;
+    EXPECT_NE(writeError.find("cannot replace /dev/null: it is a device"), std::string::npos) << writeError;
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/gbk.h"
 #include "scores/score_text.h"
@@ -153,6 +158,97 @@ TEST_F(ScoreFile, DefaultsThatCannotBeWrittenAreStillUsedAndTheReasonIsReturned)
     ASSERT_TRUE(loaded.warning);
     EXPECT_NE(loaded.warning->find("missing/pellox.ini"), std::string::npos) << *loaded.warning;
 }
+
+// A player who keeps the file in a synced folder puts a link in its place:
+// the link stays, and the file it names is read, or created with the
+// defaults when it does not exist yet, and then saved.
+class ScoreFileLink : public ScoreFile, public testing::WithParamInterface<bool> {};
+
+TEST_P(ScoreFileLink, IsReadAndSavedThroughTheLink)
+{
+    const bool targetExists = GetParam();
+    const fs::path target = fs::path(dir) / "synced" / "pellox.ini";
+    fs::create_directory(target.parent_path());
+    if (targetExists) {
+        ASSERT_TRUE(WriteFileBytes(target.string(), Bytes(DefaultFile)));
+    }
+    fs::create_symlink("synced/pellox.ini", path);
+
+    LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_FALSE(loaded.warning);
+    EXPECT_FALSE(loaded.keepFile);
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(Read(), DefaultFile);
+
+    InsertRecord(loaded.table, 1, MakeEntry(900, "Ann"));
+    ASSERT_TRUE(SaveHighScores(loaded.table, path).saved);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), "synced/pellox.ini");
+    EXPECT_EQ(Read().substr(0, 12), "0000900Ann\r\n");
+    EXPECT_EQ(LoadHighScores(dir).table, loaded.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreFile, ScoreFileLink, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "TargetExists" : "DanglingLink"; });
+
+TEST_F(ScoreFile, StartUpRemovesTheTemporaryOfAKilledSaveAndNothingElse)
+{
+    Write(DefaultFile);
+    const fs::path leftover = fs::path(dir) / ".pellox.ini.quorble-save-Ab12Cd";
+    const fs::path foreign = fs::path(dir) / "pellox.ini.bak";
+    std::ofstream(leftover) << "0000900Ann\r\n";
+    std::ofstream(foreign) << "kept";
+
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    EXPECT_EQ(loaded.table, DefaultHighScores());
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_EQ(Read(), DefaultFile);
+}
+
+// A named pipe, socket or device in the file's place is an unreadable score
+// file: the defaults are used, nothing is written and the player is told.
+// A pipe with no writer would hang a plain open, so start-up runs in a child
+// that an alarm ends if it ever hangs.
+struct OddScoreFile {
+    const char* what;
+    void (*make)(const std::string& path);
+    const char* kind;
+};
+
+class ScoreFileOdd : public ScoreFile, public testing::WithParamInterface<OddScoreFile> {};
+
+TEST_P(ScoreFileOdd, IsNeverReadNorOverwrittenAndThePlayerIsTold)
+{
+    const OddScoreFile& c = GetParam();
+    c.make(path);
+    const bool wasLink = fs::is_symlink(path);
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            const LoadedHighScores loaded = LoadHighScores(dir);
+            std::fprintf(stderr, "%s\n", loaded.warning.value_or("no warning").c_str());
+            std::exit(loaded.keepFile && loaded.table == DefaultHighScores() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), std::string("cannot read .*pellox.ini: it is ") + c.kind);
+    EXPECT_EQ(fs::is_symlink(path), wasLink);
+    EXPECT_FALSE(fs::is_regular_file(path));
+    EXPECT_EQ(FilesInDir(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoreFile, ScoreFileOdd,
+    testing::Values(OddScoreFile{"named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "a named pipe"},
+                    OddScoreFile{"link to a device",
+                                 [](const std::string& p) { fs::create_symlink("/dev/null", p); }, "a device"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 } // namespace
 } // namespace quorble
