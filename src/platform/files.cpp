@@ -107,10 +107,15 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // lock ends with the process, so a leftover of a killed write is free.
 void RemoveIfLeftOver(int dir, const char* name)
 {
+    struct stat named;
+    if (::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+        return; // nothing else is even opened
     const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat opened, named;
+    // A shared lock is enough to learn that no write holds the file; the
+    // name must still be the file that was locked when it is removed.
+    struct stat opened;
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0 &&
         ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named))
         ::unlinkat(dir, name, 0);
@@ -129,6 +134,7 @@ void RemoveLeftoversBeside(const fs::path& file)
     ::closedir(dir);
 }
 
+// A temporary being written: its open, locked descriptor and its path.
 struct Temporary {
     int fd = -1;
     std::string path;

@@ -73,8 +73,8 @@ constexpr size_t TagLength = 4;
 bool IsTagCharacter(std::string_view text, size_t at)
 {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    return at + TagLength <= text.size() && byte(0) == 0xF3 && byte(1) == 0xA0 && (byte(2) == 0x80 || byte(2) == 0x81) &&
-           (byte(3) & 0xC0) == 0x80;
+    return at + TagLength <= text.size() && byte(0) == 0xF3 && byte(1) == 0xA0 &&
+           (byte(2) == 0x80 || byte(2) == 0x81) && (byte(3) & 0xC0) == 0x80;
 }
 
 } // namespace

@@ -351,7 +351,8 @@ void MakeSocket(const std::string& path)
 INSTANTIATE_TEST_SUITE_P(
     Files, OddFiles,
     ::testing::Values(
-        OddFileCase{"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
+        OddFileCase{"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                    "a named pipe"},
         OddFileCase{"directory", [](const std::string& p) { fs::create_directory(p); }, "a directory"},
         OddFileCase{"socket", MakeSocket, "a socket"}),
     [](const auto& info) { return test::TestName(info.param.what); });
