@@ -23,6 +23,7 @@ struct PixelArea {
 };
 
 // What one drawing operation on a surface did, as its listener hears it.
+// The views it holds last only as long as the listener's call.
 struct SurfaceChange {
     std::string_view operation; // "DrawLine", "DrawRectangle", "DrawPicture" or "CopyArea"
     std::string_view source;    // the board CopyArea copied from; empty for the others

@@ -78,7 +78,8 @@ void QtPlatform::Delay(int ms)
     // clicks and keys stay queued until the handler has returned.
     ++delaying_;
     QEventLoop wait;
-    // Precise: a coarse timer would end a 50 ms wait up to 2.5 ms early.
+    // Precise, said outright rather than left to Qt's default for short
+    // waits: a coarse timer may end a wait up to 5 % early.
     QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
     --delaying_;
