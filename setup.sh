@@ -7,11 +7,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
+# What the game needs to build and run.
+game_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins
   libsdl2-mixer-dev libasound2-dev timgm6mb-soundfont xdg-utils
   fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
+)
+# What only the tests and benchmarks need besides.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
 )
@@ -20,9 +24,10 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Installs those of the given packages that are not installed yet.
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -32,8 +37,9 @@ install_missing() {
   fi
 }
 
+# $1: ON to build the tests and benchmarks too, OFF for the two programs alone.
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBLE_BUILD_TESTS="$1"
   cmake --build build --parallel "$(nproc)"
 }
 
@@ -41,13 +47,13 @@ case "${1:-}" in
   play)
     edition="${2:-three}"
     case "$edition" in three|two) ;; *) echo "edition must be 'three' or 'two'" >&2; exit 2;; esac
-    install_missing
-    build
+    install_missing "${game_packages[@]}"
+    build OFF
     exec "build/quorble-$edition"
     ;;
   test)
-    install_missing
-    build
+    install_missing "${game_packages[@]}" "${test_packages[@]}"
+    build ON
     # One private X server for the tests that need a real display; the
     # others run on Qt's offscreen platform and SDL's dummy audio driver.
     xvfb-run -a -s "-screen 0 1280x1024x24" \

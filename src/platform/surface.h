@@ -3,22 +3,51 @@
 #include "platform/color.h"
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorble {
 
+// A rectangle of pixels: x <= px < x + width, y <= py < y + height.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const PixelArea&, const PixelArea&) = default;
+};
+
+// What one drawing operation on a surface did, as its listener hears it.
+// The views it holds last only as long as the listener's call.
+struct SurfaceChange {
+    std::string_view operation; // "DrawLine", "DrawRectangle", "DrawPicture" or "CopyArea"
+    std::string_view source;    // the board CopyArea copied from; empty for the others
+    std::span<const int> numbers; // the operation's arguments, as passed
+    // The pixels the operation may have changed, on the surface; empty when
+    // it changed none.
+    PixelArea changed;
+
+    // A short description, e.g. "DrawRectangle 0 0 40 40" or
+    // "CopyArea scratch 0 0 40 40 41 1".
+    std::string Text() const;
+};
+
 // The pixels of a drawing board, w × h, with the pen and fill of the next
-// drawing. Every operation clips to the surface: nothing lands outside it.
+// drawing. Every operation clips to the surface: nothing lands outside it,
+// whatever the coordinates and sizes (clipping is done in 64 bits).
 // Coordinates are board pixels, (0, 0) top left.
 //
-// After each operation the listener, if any, hears a short description of
-// it (e.g. "DrawRectangle 0 0 40 40"), so a widget can repaint and a test
-// double can log it.
+// After each operation the listener, if any, hears what it was and which
+// area it changed, so a widget can repaint just that area and a test double
+// can log it.
 class Surface {
 public:
-    using Listener = std::function<void(std::string_view operation)>;
+    using Listener = std::function<void(const SurfaceChange& change)>;
 
     // Pen styles: 0 draws solid lines, any other style draws none.
     static constexpr int SolidPen = 0;
@@ -69,10 +98,13 @@ public:
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 
 private:
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    void Put(int x, int y, Color color);
-    void FillArea(int x1, int y1, int x2, int y2, Color color);
-    void Notify(const std::string& operation) const;
+    bool Contains(long long x, long long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // The part of x1 <= x < x2, y1 <= y < y2 that lies on the surface.
+    PixelArea Clip(long long x1, long long y1, long long x2, long long y2) const;
+    void FillArea(const PixelArea& area, Color color);
+    PixelArea PutLine(int x1, int y1, int x2, int y2);
+    void Notify(std::string_view operation, std::initializer_list<int> numbers, const PixelArea& changed,
+                std::string_view source = {}) const;
 
     std::string name_;
     int width_;

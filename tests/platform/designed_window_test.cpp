@@ -1,5 +1,6 @@
 #include "platform/qt/designed_label.h"
 #include "platform/qt/designed_window.h"
+#include "platform/qt/drawing_board_widget.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_windows.h"
 
@@ -8,11 +9,14 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quorble {
 namespace {
@@ -160,16 +164,96 @@ TEST_F(DesignedWindowTest, BoardShowsItsSurfaceAndReportsPressesInBoardPixels)
     EXPECT_EQ(pressed, (std::vector<int>{5, 7, LeftButtonKey}));
 }
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives and gathers what they paint.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    QRegion painted;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
+    // What the widget paints once every pending repaint is done.
+    QRegion PaintedNext()
+    {
+        painted = {};
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return painted;
+    }
 };
+
+// The interior of the cell whose top-left grid corner is (x, y).
+QRegion CellInterior(int x, int y) { return QRegion(x + 1, y + 1, 39, 39); }
+
+struct BoardDrawingCase {
+    const char* what;
+    std::function<void(Surface& playArea, Surface& scratch)> draw;
+    QRegion repainted;
+};
+
+class BoardRepaint : public ::testing::TestWithParam<BoardDrawingCase> {
+protected:
+    TestPictures pictures_;
+    QtPlatform platform_{pictures_.lookup()}; // the application the widget needs
+};
+
+TEST_P(BoardRepaint, RepaintsOnlyThePixelsADrawingChanged)
+{
+    const BoardDrawingCase& c = GetParam();
+    DrawingBoardWidget board("画板游戏区", 360, 360, 0, nullptr);
+    Surface scratch("画板动画缓冲", 39, 39, MakeColor(255, 0, 0));
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    PaintCounter counter;
+    board.installEventFilter(&counter);
+    counter.PaintedNext();
+
+    board.surface().SetFillColor(MakeColor(33, 32, 33));
+    board.surface().SetPenColor(MakeColor(33, 32, 33));
+    c.draw(board.surface(), scratch);
+    EXPECT_EQ(counter.PaintedNext(), c.repainted);
+
+    // What shows is the whole surface, the changed area included.
+    QImage shown = board.grab().toImage();
+    for (int y = 0; y < 360; y += 7)
+        for (int x = 0; x < 360; x += 7) {
+            Color c = board.surface().Pixel(x, y);
+            ASSERT_EQ(shown.pixelColor(x, y), QColor(RedOf(c), GreenOf(c), BlueOf(c))) << x << ", " << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingBoard, BoardRepaint,
+    ::testing::Values(
+        // One step of a moving ball: the cell it leaves is emptied, the
+        // ball composed on the scratch board lands in the next cell.
+        BoardDrawingCase{"move_step_right",
+                         [](Surface& b, Surface& s) {
+                             b.DrawRectangle(41, 41, 80, 80);
+                             s.CopyArea(0, 0, 40, 40, b, 81, 41);
+                         },
+                         CellInterior(40, 40) + CellInterior(80, 40)},
+        BoardDrawingCase{"move_step_down",
+                         [](Surface& b, Surface& s) {
+                             b.DrawRectangle(321, 281, 360, 320);
+                             s.CopyArea(0, 0, 40, 40, b, 321, 321);
+                         },
+                         CellInterior(320, 280) + CellInterior(320, 320)},
+        BoardDrawingCase{"grid_line", [](Surface& b, Surface&) { b.DrawLine(0, 120, 360, 120); },
+                         QRegion(0, 120, 360, 1)},
+        BoardDrawingCase{"nothing_on_the_board",
+                         [](Surface& b, Surface& s) {
+                             b.DrawRectangle(-50, -50, 0, 0);
+                             s.CopyArea(0, 0, 40, 40, b, 360, 0);
+                         },
+                         QRegion()}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DesignedWindowTest, DelayShowsWhatWasDrawnAndHoldsTimerTicks)
 {
@@ -180,6 +264,8 @@ TEST_F(DesignedWindowTest, DelayShowsWhatWasDrawnAndHoldsTimerTicks)
 
     main.SetInterval("时钟", 1);
     EXPECT_EQ(main.Interval("时钟"), 1);
+    // Ticks come at the interval asked for, not up to 5 % early.
+    EXPECT_EQ(WidgetOf(main)->findChild<QTimer*>()->timerType(), Qt::PreciseTimer);
     main.DrawingBoard("画板").DrawRectangle(0, 0, 10, 10);
     platform_.Delay(30);
     EXPECT_GT(counter.paints, 0);
@@ -189,6 +275,24 @@ TEST_F(DesignedWindowTest, DelayShowsWhatWasDrawnAndHoldsTimerTicks)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
     main.SetInterval("时钟", 0);
     EXPECT_EQ(main.Interval("时钟"), 0);
+}
+
+TEST_F(DesignedWindowTest, ResumedRedrawRepaintsTheWholeBoard)
+{
+    Window& main = Open();
+    QWidget* shown = ControlWidget(main, "画板");
+    PaintCounter counter;
+    shown->installEventFilter(&counter);
+    counter.PaintedNext();
+
+    main.SuspendRedraw();
+    Surface& board = main.DrawingBoard("画板");
+    board.SetFillColor(MakeColor(33, 32, 33));
+    board.DrawRectangle(1, 1, 40, 40);
+    EXPECT_TRUE(counter.PaintedNext().isEmpty());
+    main.ResumeRedraw();
+    EXPECT_EQ(counter.PaintedNext(), QRegion(0, 0, 50, 40));
+    EXPECT_EQ(ShownAt(shown, 20, 20), MakeColor(33, 32, 33));
 }
 
 // Stands in for the system browser.

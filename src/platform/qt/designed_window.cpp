@@ -81,6 +81,8 @@ void DesignedWindow::makeControl(const ControlDesign& design, const PictureLooku
     control.top = design.top;
     if (design.kind == Kind::Timer) {
         control.timer = new QTimer(this);
+        // A coarse timer may fire up to 5 % early; the animations are paced by it.
+        control.timer->setTimerType(Qt::PreciseTimer);
         connect(control.timer, &QTimer::timeout, this, [this, name = design.name] {
             if (!platform_.delaying())
                 dispatch(Bound(ticks_, name));

@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/surface.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace quorble {
 
 // Shows a drawing board's Surface and reports mouse presses on it in board
-// pixels. Every drawing on the surface schedules a repaint.
+// pixels. Each drawing on the surface converts only the area it changed into
+// the shown image and repaints only that area.
 class DrawingBoardWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +24,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void showChange(const PixelArea& changed);
+
     Surface surface_;
+    QImage shown_; // the surface's pixels, kept up to date area by area
 };
 
 } // namespace quorble

@@ -78,7 +78,9 @@ void QtPlatform::Delay(int ms)
     // clicks and keys stay queued until the handler has returned.
     ++delaying_;
     QEventLoop wait;
-    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    // Precise, said outright rather than left to Qt's default for short
+    // waits: a coarse timer may end a wait up to 5 % early.
+    QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
     --delaying_;
 }

@@ -22,8 +22,8 @@ RecordingWindow::RecordingWindow(const WindowDesign& design, Frame frame, Log lo
             state.caption = Utf8ToGbk(control.caption);
         if (control.kind == Kind::DrawingBoard) {
             state.board = std::make_unique<Surface>(control.name, control.width, control.height, control.boardGround);
-            state.board->SetListener([this, name = control.name](std::string_view operation) {
-                log_({RecordedEvent::Kind::Drawing, design_.name, name, std::string(operation)});
+            state.board->SetListener([this, name = control.name](const SurfaceChange& change) {
+                log_({RecordedEvent::Kind::Drawing, design_.name, name, change.Text()});
             });
         }
     }
