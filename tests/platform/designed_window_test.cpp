@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace quorble {
 namespace {
 
@@ -160,6 +162,17 @@ TEST_F(DesignedWindowTest, BoardShowsItsSurfaceAndReportsPressesInBoardPixels)
     EXPECT_EQ(pressed, (std::vector<int>{5, 7, LeftButtonKey}));
 }
 
+TEST_F(DesignedWindowTest, BoardReportsReleasedButtonsWithTheKeysLeftAndBoardPixels)
+{
+    std::vector<std::vector<int>> events;
+    Window& main = Open([&](Window& w) {
+        w.OnMousePressed("画板", [&](int x, int y, int keys) { events.push_back({x, y, keys}); });
+        w.OnMouseReleased("画板", [&](int button, int keys, int x, int y) { events.push_back({button, keys, x, y}); });
+    });
+    QTest::mouseClick(WidgetOf(main)->windowHandle(), Qt::RightButton, Qt::ShiftModifier, QPoint(10 + 5, 20 + 7));
+    EXPECT_EQ(events, (std::vector<std::vector<int>>{{5, 7, RightButtonKey + ShiftKey}, {RightButtonKey, ShiftKey, 5, 7}}));
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -227,6 +240,56 @@ TEST_F(DesignedWindowTest, FontsFallBackToInstalledFamiliesAndCaptionsFit)
     EXPECT_EQ(score->font().weight(), QFont::Bold);
     EXPECT_LE(QFontMetrics(score->font()).horizontalAdvance(score->text()), score->width());
 }
+
+// Bytes from a fixed seed, none of them one of `except`.
+std::string RandomBytes(std::size_t size, std::string_view except)
+{
+    std::mt19937 random(size);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes;
+    while (bytes.size() < size) {
+        const char b = static_cast<char>(byte(random));
+        if (except.find(b) == std::string_view::npos)
+            bytes += b;
+    }
+    return bytes;
+}
+
+struct LongCaption {
+    const char* description;
+    std::size_t bytes;
+    const char* except;
+};
+
+class LongCaptionTest : public DesignedWindowTest, public ::testing::WithParamInterface<LongCaption> {};
+
+// A name label shows the beginning of a caption of any length (its first
+// line, narrowed as far as the label narrows) and gives every byte back.
+TEST_P(LongCaptionTest, ShowsItsBeginningAndReadsBackEveryByte)
+{
+    Window& main = Open();
+    QWidget* label = ControlWidget(main, "标签高分名");
+    const std::string caption = RandomBytes(GetParam().bytes, GetParam().except);
+    main.SetCaption("标签高分名", caption.substr(0, 400));
+    const QImage beginning = label->grab().toImage();
+
+    main.SetCaption("标签高分名", caption);
+    EXPECT_TRUE(main.Caption("标签高分名") == caption) << "the caption came back changed";
+    const QImage shown = label->grab().toImage();
+    EXPECT_EQ(shown, beginning);
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            lit += shown.pixelColor(x, y) != Qt::black;
+    EXPECT_GT(lit, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongCaptionTest,
+                         ::testing::Values(LongCaption{"10 KB in one line", 10 * 1024, "\r\n"},
+                                           LongCaption{"1 MB with line breaks", 1024 * 1024, ""}),
+                         [](const ::testing::TestParamInfo<LongCaption>& info) {
+                             return TestName(info.param.description);
+                         });
 
 } // namespace
 } // namespace quorble

@@ -5,8 +5,8 @@
 
 namespace quorble {
 
-// Shows a drawing board's Surface and reports mouse presses on it in board
-// pixels. Every drawing on the surface schedules a repaint.
+// Shows a drawing board's Surface and reports mouse presses and releases on
+// it in board pixels. Every drawing on the surface schedules a repaint.
 class DrawingBoardWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -16,10 +16,13 @@ public:
 
 signals:
     void mousePressed(int x, int y, int keys);
+    // `button` is the MouseKeys value of the button released.
+    void mouseReleased(int button, int keys, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Surface surface_;
