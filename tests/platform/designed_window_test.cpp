@@ -1,3 +1,4 @@
+#include "platform/gbk.h"
 #include "platform/qt/designed_label.h"
 #include "platform/qt/designed_window.h"
 #include "platform/qt/qt_platform.h"
@@ -255,28 +256,44 @@ std::string RandomBytes(std::size_t size, std::string_view except)
     return bytes;
 }
 
+// A caption in GBK and how much of it a plain label must be given to look
+// the same (the whole, or for a very long one a beginning that runs well
+// past the label's edge).
 struct LongCaption {
     const char* description;
-    std::size_t bytes;
-    const char* except;
+    std::string gbk;
+    std::size_t drawnBytes;
 };
 
 class LongCaptionTest : public DesignedWindowTest, public ::testing::WithParamInterface<LongCaption> {};
 
-// A name label shows the beginning of a caption of any length (its first
-// line, narrowed as far as the label narrows) and gives every byte back.
-TEST_P(LongCaptionTest, ShowsItsBeginningAndReadsBackEveryByte)
+// A plain label in the same font and colours showing the text whole.
+QImage DrawnWhole(const QLabel& label, const std::string& gbk)
+{
+    QLabel plain;
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.setAutoFillBackground(label.autoFillBackground());
+    plain.setAlignment(label.alignment());
+    plain.setFixedSize(label.size());
+    plain.setText(QString::fromStdString(GbkToUtf8(gbk)));
+    return plain.grab().toImage();
+}
+
+// A name label lays out only what can show of a caption of any length, yet
+// looks just as if it showed the whole caption (narrowed as far as it goes,
+// cut by the edge), and gives every byte back.
+TEST_P(LongCaptionTest, LooksAsTheWholeCaptionAndReadsBackEveryByte)
 {
     Window& main = Open();
-    QWidget* label = ControlWidget(main, "标签高分名");
-    const std::string caption = RandomBytes(GetParam().bytes, GetParam().except);
-    main.SetCaption("标签高分名", caption.substr(0, 400));
-    const QImage beginning = label->grab().toImage();
+    auto* label = static_cast<QLabel*>(ControlWidget(main, "标签高分名"));
+    const LongCaption& c = GetParam();
+    main.SetCaption("标签高分名", c.gbk);
+    EXPECT_TRUE(main.Caption("标签高分名") == c.gbk) << "the caption came back changed";
+    EXPECT_LT(label->text().size(), 100);
 
-    main.SetCaption("标签高分名", caption);
-    EXPECT_TRUE(main.Caption("标签高分名") == caption) << "the caption came back changed";
     const QImage shown = label->grab().toImage();
-    EXPECT_EQ(shown, beginning);
+    EXPECT_EQ(shown, DrawnWhole(*label, c.gbk.substr(0, c.drawnBytes)));
     int lit = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -284,12 +301,14 @@ TEST_P(LongCaptionTest, ShowsItsBeginningAndReadsBackEveryByte)
     EXPECT_GT(lit, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, LongCaptionTest,
-                         ::testing::Values(LongCaption{"10 KB in one line", 10 * 1024, "\r\n"},
-                                           LongCaption{"1 MB with line breaks", 1024 * 1024, ""}),
-                         [](const ::testing::TestParamInfo<LongCaption>& info) {
-                             return TestName(info.param.description);
-                         });
+const std::string TabbedName = "Name with\ttab and more text going on and on and on and on and on and on";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongCaptionTest,
+    ::testing::Values(LongCaption{"tabs, drawn to tab stops", TabbedName, TabbedName.size()},
+                      LongCaption{"10 KB of random bytes in one line", RandomBytes(10 * 1024, "\r\n"), 10 * 1024},
+                      LongCaption{"1 MB of random bytes with line breaks", RandomBytes(1024 * 1024, ""), 400}),
+    [](const ::testing::TestParamInfo<LongCaption>& info) { return TestName(info.param.description); });
 
 } // namespace
 } // namespace quorble

@@ -22,6 +22,12 @@ QStringView Head(QStringView text, qsizetype count)
         ++count;
     return text.first(count);
 }
+// How wide a line without line breaks is drawn: a label expands its tabs to
+// tab stops, where a plain measure takes a fixed, wider step.
+int DrawnWidth(const QFontMetrics& metrics, QStringView line)
+{
+    return metrics.size(Qt::TextExpandTabs, line.toString()).width();
+}
 } // namespace
 
 DesignedLabel::DesignedLabel(const ControlDesign& design, QWidget* parent)
@@ -87,7 +93,7 @@ QStringView DesignedLabel::visibleLine(QStringView line, const QFontMetrics& nar
     const qsizetype firstPiece = width() / std::max(narrowest.averageCharWidth(), 1) + 1;
     for (qsizetype keep = firstPiece; keep < line.size(); keep *= 2) {
         const QStringView head = Head(line, keep);
-        if (narrowest.horizontalAdvance(head.toString()) > width())
+        if (DrawnWidth(narrowest, head) > width())
             return head;
     }
     return line;
