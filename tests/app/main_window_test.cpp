@@ -134,14 +134,12 @@ TEST_F(MainWindowTest, PlayAreaCarriesItsBoldBlackFaceFont)
 TEST_F(MainWindowTest, ReleasingAButtonOnThePlayAreaChangesNothing)
 {
     RecordingWindow& window = Start();
-    int ball = NoCell, other = NoCell, empty = NoCell;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        int& slot = game_.state.board[cell] == EmptyKind ? empty : ball == NoCell ? ball : other;
-        if (slot == NoCell)
-            slot = cell;
-    }
-    ASSERT_NE(other, NoCell);
-    ASSERT_NE(empty, NoCell);
+    std::vector<int> balls, empties;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        (game_.state.board[cell] == EmptyKind ? empties : balls).push_back(cell);
+    ASSERT_GE(balls.size(), 2u);
+    ASSERT_FALSE(empties.empty());
+    const int ball = balls[0], other = balls[1], empty = empties[0];
     const auto centre = [](int cell) { return PixelPoint{CellToPixel(cell).x + 20, CellToPixel(cell).y + 20}; };
     ASSERT_TRUE(window.PressMouse("画板游戏区", centre(ball).x, centre(ball).y));
     ASSERT_EQ(game_.state.selectedCell, ball);

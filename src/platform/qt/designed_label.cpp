@@ -22,6 +22,7 @@ QStringView Head(QStringView text, qsizetype count)
         ++count;
     return text.first(count);
 }
+
 // How wide a line without line breaks is drawn: a label expands its tabs to
 // tab stops, where a plain measure takes a fixed, wider step.
 int DrawnWidth(const QFontMetrics& metrics, QStringView line)

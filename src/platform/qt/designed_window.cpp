@@ -43,7 +43,7 @@ Function Bound(const std::map<std::string, Function>& handlers, const std::strin
 
 // The first piece of a caption's bytes decoded for its label: more than a
 // label's line of narrowed characters.
-constexpr std::size_t FirstCaptionPiece = 256;
+constexpr std::size_t FirstCaptionPiece = 128;
 
 QString FromGbk(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 std::string ToGbk(const QString& text) { return Utf8ToGbk(text.toStdString()); }
