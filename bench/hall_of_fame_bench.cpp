@@ -1,12 +1,12 @@
 // Opening the hall of fame on Qt's offscreen platform: the window made from
 // its design with the game's own pictures, filled by the game's created
-// handler and painted once. Two tables side by side: the first start's
-// table, and one whose ten names are 10 KB of random bytes each (what a
-// damaged score file can hold). Compare the two in the same run, e.g.
+// handler and painted once. The first start's table beside one whose ten
+// names are 10 KB of random bytes each (what a damaged score file can hold),
+// and both by turns in one benchmark for a ratio that a busy machine does
+// not skew, e.g.
 //
-//   build/quorble-hall-of-fame-bench --benchmark_repetitions=9
-//       --benchmark_enable_random_interleaving=true --benchmark_format=json > runs.json
-//   bench/ratio.py runs.json HallOfFame/LongNames HallOfFame/DefaultTable
+//   build/quorble-hall-of-fame-bench --benchmark_repetitions=9 --benchmark_format=json > runs.json
+//   bench/ratio.py runs.json HallOfFame/SideBySide
 
 #include "app/edition.h"
 #include "app/game.h"
@@ -22,6 +22,7 @@
 
 #include <QPixmap>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -70,18 +71,23 @@ HighScoreTable RandomNames(std::size_t nameBytes)
     return table;
 }
 
+// One opening: made from the design, filled, painted once, gone.
+void OpenOnce(Desktop& desktop, const WindowDesign& design)
+{
+    auto window = std::make_unique<DesignedWindow>(design, GamePictures(), desktop.platform,
+                                                   dynamic_cast<DesignedWindow*>(desktop.game.mainWindow));
+    FillHallOfFame(desktop.game, *window);
+    QPixmap shown = window->grab();
+    benchmark::DoNotOptimize(shown.cacheKey());
+}
+
 void OpenHallOfFame(benchmark::State& state, const HighScoreTable& table)
 {
     Desktop& desktop = TheDesktop();
     desktop.game.state.highScores = table;
     const WindowDesign design = HallOfFameWindowDesign();
-    for (auto _ : state) {
-        auto window = std::make_unique<DesignedWindow>(design, GamePictures(), desktop.platform,
-                                                       dynamic_cast<DesignedWindow*>(desktop.game.mainWindow));
-        FillHallOfFame(desktop.game, *window);
-        QPixmap shown = window->grab();
-        benchmark::DoNotOptimize(shown.cacheKey());
-    }
+    for (auto _ : state)
+        OpenOnce(desktop, design);
 }
 
 void DefaultTable(benchmark::State& state) { OpenHallOfFame(state, DefaultHighScores()); }
@@ -90,9 +96,33 @@ void LongNames(benchmark::State& state) { OpenHallOfFame(state, RandomNames(10 *
 // showing random characters costs, whatever the length.
 void ShortRandomNames(benchmark::State& state) { OpenHallOfFame(state, RandomNames(40)); }
 
+// Both tables opened by turns, first one then the other, so that a busy
+// machine slows both alike; the counter `ratio` is the time spent on the
+// long names over the time spent on the default table.
+void SideBySide(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Desktop& desktop = TheDesktop();
+    const WindowDesign design = HallOfFameWindowDesign();
+    const HighScoreTable tables[] = {DefaultHighScores(), RandomNames(10 * 1024)};
+    Clock::duration spent[2]{};
+    int first = 0;
+    for (auto _ : state) {
+        for (int turn : {first, 1 - first}) {
+            desktop.game.state.highScores = tables[turn];
+            const Clock::time_point start = Clock::now();
+            OpenOnce(desktop, design);
+            spent[turn] += Clock::now() - start;
+        }
+        first = 1 - first;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(spent[1]) / std::chrono::duration<double>(spent[0]);
+}
+
 BENCHMARK(DefaultTable)->Name("HallOfFame/DefaultTable")->Unit(benchmark::kMillisecond);
 BENCHMARK(LongNames)->Name("HallOfFame/LongNames")->Unit(benchmark::kMillisecond);
 BENCHMARK(ShortRandomNames)->Name("HallOfFame/ShortRandomNames")->Unit(benchmark::kMillisecond);
+BENCHMARK(SideBySide)->Name("HallOfFame/SideBySide")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorble

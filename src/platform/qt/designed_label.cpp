@@ -24,10 +24,13 @@ QStringView Head(QStringView text, qsizetype count)
 }
 
 // How wide a line without line breaks is drawn: a label expands its tabs to
-// tab stops, where a plain measure takes a fixed, wider step.
+// tab stops, where the plain (and quicker) measure takes a fixed, wider step.
 int DrawnWidth(const QFontMetrics& metrics, QStringView line)
 {
-    return metrics.size(Qt::TextExpandTabs, line.toString()).width();
+    const QString text = line.toString();
+    if (line.contains(u'\t'))
+        return metrics.size(Qt::TextExpandTabs, text).width();
+    return metrics.horizontalAdvance(text);
 }
 } // namespace
 
