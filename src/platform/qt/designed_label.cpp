@@ -91,11 +91,11 @@ DesignedLabel::Visible DesignedLabel::visiblePart(QStringView caption) const
 
 QStringView DesignedLabel::visibleLine(QStringView line, const QFontMetrics& narrowest) const
 {
-    // Pieces twice as long each time, until one runs past the right edge,
+    // Beginnings twice as long each time, until one runs past the right edge,
     // the first as many characters of the font's average width as fill the
     // label: measuring costs about what the label can show.
-    const qsizetype firstPiece = width() / std::max(narrowest.averageCharWidth(), 1) + 1;
-    for (qsizetype keep = firstPiece; keep < line.size(); keep *= 2) {
+    const qsizetype firstLength = width() / std::max(narrowest.averageCharWidth(), 1) + 1;
+    for (qsizetype keep = firstLength; keep < line.size(); keep *= 2) {
         const QStringView head = Head(line, keep);
         if (DrawnWidth(narrowest, head) > width())
             return head;

@@ -41,9 +41,9 @@ Function Bound(const std::map<std::string, Function>& handlers, const std::strin
     return bound == handlers.end() ? Function() : bound->second;
 }
 
-// The first piece of a caption's bytes decoded for its label: more than a
+// How many of a caption's bytes are decoded first for its label: more than a
 // label's line of narrowed characters.
-constexpr std::size_t FirstCaptionPiece = 128;
+constexpr std::size_t FirstDecodedBytes = 128;
 
 QString FromGbk(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 std::string ToGbk(const QString& text) { return Utf8ToGbk(text.toStdString()); }
@@ -279,12 +279,12 @@ void DesignedWindow::SetCaption(const std::string& name, std::string_view gbk)
     label.gbk = gbk;
     auto* shown = static_cast<DesignedLabel*>(label.widget);
     // Only the beginning of a long caption can show, so only that much is
-    // decoded: pieces twice as long each time, until what the label shows
-    // ends before the piece does. A piece that ends inside a character ends
-    // in a replacement character, which then never shows.
-    for (std::size_t piece = FirstCaptionPiece;; piece *= 2) {
-        shown->setCaption(FromGbk(gbk.substr(0, piece)));
-        if (piece >= gbk.size() || !shown->reachesTheEnd())
+    // decoded: beginnings twice as long each time, until what the label
+    // shows ends before the beginning does. A beginning that ends inside a
+    // character ends in a replacement character, which then never shows.
+    for (std::size_t bytes = FirstDecodedBytes;; bytes *= 2) {
+        shown->setCaption(FromGbk(gbk.substr(0, bytes)));
+        if (bytes >= gbk.size() || !shown->reachesTheEnd())
             return;
     }
 }
