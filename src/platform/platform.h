@@ -50,6 +50,10 @@ struct FoundControl {
 using Handler = std::function<void()>;
 // Mouse button pressed: x and y in the control's own pixels, keys as above.
 using PressHandler = std::function<void(int x, int y, int keys)>;
+// A drawing board's own event, four whole numbers: a mouse button released
+// on the board, `button` the one released (a MouseKeys button value), keys
+// the state left after it, x and y in board pixels.
+using BoardReleaseHandler = std::function<void(int button, int keys, int x, int y)>;
 
 // One open window, made from its design. Controls are named as in the design.
 // Naming a control the window does not have, or one of another kind than the
@@ -127,6 +131,8 @@ public:
     virtual void OnMouseMoved(const std::string& control, Handler handler) = 0;
     // A mouse button was pressed on a DrawingBoard or PictureBox.
     virtual void OnMousePressed(const std::string& control, PressHandler handler) = 0;
+    // A mouse button was released on a DrawingBoard.
+    virtual void OnMouseReleased(const std::string& control, BoardReleaseHandler handler) = 0;
     // A Timer ticked.
     virtual void OnTick(const std::string& timer, Handler handler) = 0;
 };

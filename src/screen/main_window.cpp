@@ -89,6 +89,7 @@ void BindMainWindow(Game& game, Window& window)
     game.mainWindow = &window;
     window.OnCreated([&game] { InitMainWindow(game); });
     window.OnMousePressed(PlayArea, [&game](int x, int y, int keys) { HandleBoardClick(game, x, y, keys); });
+    window.OnMouseReleased(PlayArea, IgnorePlayAreaEvent);
     window.OnTick(SelectionTimer, [&game] { AnimateSelectedBall(game); });
 
     window.OnClicked(NewGameButton, [&game] { NewGame(game); });

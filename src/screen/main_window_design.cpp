@@ -13,6 +13,15 @@ ControlDesign Board(const char* name, int left, int top, int width, int height)
     return c;
 }
 
+// The play area carries a bold black-face font of 16 pixels for Chinese
+// text, though the game draws no text on it.
+ControlDesign PlayArea()
+{
+    ControlDesign c = Board(MainControls::PlayArea, 20, 61, 360, 360);
+    c.font = {{"黑体", "SimHei", "WenQuanYi Micro Hei"}, 16, 700};
+    return c;
+}
+
 ControlDesign LinkPicture()
 {
     ControlDesign c = ControlDesign::Placed(MainControls::LinkPicture, ControlKind::PictureBox, 8, 447, 182, 35);
@@ -103,7 +112,7 @@ WindowDesign MainWindowDesign()
     bestName.caption = "Pellox";
 
     w.controls = {
-        Board(MainControls::PlayArea, 20, 61, 360, 360),
+        PlayArea(),
         Board(MainControls::Preview, 401, 93, 120, 40),
         scratch,
         ScoreLabel(MainControls::Score, 408, 186, 0),

@@ -100,4 +100,6 @@ void HandleBoardClick(Game& game, int x, int y, int)
     }
 }
 
+void IgnorePlayAreaEvent(int, int, int, int) {}
+
 } // namespace quorble

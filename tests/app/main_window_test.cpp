@@ -116,5 +116,55 @@ TEST_F(MainWindowTest, ShowsTheBestEntryOfTheScoreFile)
     EXPECT_EQ(window.Caption("标签最高分"), "0 0 0 1 2 3 4");
 }
 
+TEST_F(MainWindowTest, PlayAreaCarriesItsBoldBlackFaceFont)
+{
+    const WindowDesign design = MainWindowDesign();
+    const ControlDesign* area = design.find("画板游戏区");
+    ASSERT_NE(area, nullptr);
+    ASSERT_FALSE(area->font.families.empty());
+    EXPECT_EQ(area->font.families.front(), "黑体");
+    EXPECT_EQ(area->font.pixelHeight, 16);
+    EXPECT_EQ(area->font.weight, 700);
+}
+
+// The play area's second event, a button released with four numbers, is
+// bound and does nothing: wherever it happens and whatever the button, the
+// board, the selection, the score, the preview, the timer and the pixels
+// stay as they were, and no sound starts.
+TEST_F(MainWindowTest, ReleasingAButtonOnThePlayAreaChangesNothing)
+{
+    RecordingWindow& window = Start();
+    std::vector<int> balls, empties;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        (game_.state.board[cell] == EmptyKind ? empties : balls).push_back(cell);
+    ASSERT_GE(balls.size(), 2u);
+    ASSERT_FALSE(empties.empty());
+    const int ball = balls[0], other = balls[1], empty = empties[0];
+    const auto centre = [](int cell) { return PixelPoint{CellToPixel(cell).x + 20, CellToPixel(cell).y + 20}; };
+    ASSERT_TRUE(window.PressMouse("画板游戏区", centre(ball).x, centre(ball).y));
+    ASSERT_EQ(game_.state.selectedCell, ball);
+
+    const GameState before = game_.state;
+    const std::vector<Color> pixels = window.DrawingBoard("画板游戏区").Pixels();
+    platform_.ClearLog();
+    struct Release {
+        int cell, button, keys;
+    };
+    for (const Release& r : {Release{ball, LeftButtonKey, 0}, Release{other, LeftButtonKey, ShiftKey},
+                             Release{empty, LeftButtonKey, 0}, Release{empty, RightButtonKey, LeftButtonKey}}) {
+        EXPECT_TRUE(window.ReleaseMouse("画板游戏区", r.button, r.keys, centre(r.cell).x, centre(r.cell).y)) << r.cell;
+    }
+    EXPECT_TRUE(window.ReleaseMouse("画板游戏区", MiddleButtonKey, ControlKey, 500, -3));
+
+    EXPECT_EQ(game_.state.board, before.board);
+    EXPECT_EQ(game_.state.selectedCell, ball);
+    EXPECT_EQ(game_.state.faceSet, before.faceSet);
+    EXPECT_EQ(game_.state.score, before.score);
+    EXPECT_EQ(game_.state.nextBalls, before.nextBalls);
+    EXPECT_EQ(window.Interval("时钟选中动画"), 180);
+    EXPECT_TRUE(window.DrawingBoard("画板游戏区").Pixels() == pixels);
+    EXPECT_TRUE(platform_.Log().empty());
+}
+
 } // namespace
 } // namespace quorble

@@ -1,3 +1,4 @@
+#include "platform/gbk.h"
 #include "platform/qt/designed_label.h"
 #include "platform/qt/designed_window.h"
 #include "platform/qt/drawing_board_widget.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace quorble {
 namespace {
@@ -162,6 +164,17 @@ TEST_F(DesignedWindowTest, BoardShowsItsSurfaceAndReportsPressesInBoardPixels)
 
     ClickAt(main, {10 + 5, 20 + 7});
     EXPECT_EQ(pressed, (std::vector<int>{5, 7, LeftButtonKey}));
+}
+
+TEST_F(DesignedWindowTest, BoardReportsReleasedButtonsWithTheKeysLeftAndBoardPixels)
+{
+    std::vector<std::vector<int>> events;
+    Window& main = Open([&](Window& w) {
+        w.OnMousePressed("画板", [&](int x, int y, int keys) { events.push_back({x, y, keys}); });
+        w.OnMouseReleased("画板", [&](int button, int keys, int x, int y) { events.push_back({button, keys, x, y}); });
+    });
+    QTest::mouseClick(WidgetOf(main)->windowHandle(), Qt::RightButton, Qt::ShiftModifier, QPoint(10 + 5, 20 + 7));
+    EXPECT_EQ(events, (std::vector<std::vector<int>>{{5, 7, RightButtonKey + ShiftKey}, {RightButtonKey, ShiftKey, 5, 7}}));
 }
 
 // Counts the paint events a widget receives and gathers what they paint.
@@ -331,6 +344,74 @@ TEST_F(DesignedWindowTest, FontsFallBackToInstalledFamiliesAndCaptionsFit)
     EXPECT_EQ(score->font().weight(), QFont::Bold);
     EXPECT_LE(QFontMetrics(score->font()).horizontalAdvance(score->text()), score->width());
 }
+
+// Bytes from a fixed seed, none of them one of `except`.
+std::string RandomBytes(std::size_t size, std::string_view except)
+{
+    std::mt19937 random(size);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes;
+    while (bytes.size() < size) {
+        const char b = static_cast<char>(byte(random));
+        if (except.find(b) == std::string_view::npos)
+            bytes += b;
+    }
+    return bytes;
+}
+
+// A caption in GBK and how much of it a plain label must be given to look
+// the same (the whole, or for a very long one a beginning that runs well
+// past the label's edge).
+struct LongCaption {
+    const char* description;
+    std::string gbk;
+    std::size_t drawnBytes;
+};
+
+class LongCaptionTest : public DesignedWindowTest, public ::testing::WithParamInterface<LongCaption> {};
+
+// A plain label in the same font and colours showing the text whole.
+QImage DrawnWhole(const QLabel& label, const std::string& gbk)
+{
+    QLabel plain;
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.setAutoFillBackground(label.autoFillBackground());
+    plain.setAlignment(label.alignment());
+    plain.setFixedSize(label.size());
+    plain.setText(QString::fromStdString(GbkToUtf8(gbk)));
+    return plain.grab().toImage();
+}
+
+// A name label lays out only what can show of a caption of any length, yet
+// looks just as if it showed the whole caption (narrowed as far as it goes,
+// cut by the edge), and gives every byte back.
+TEST_P(LongCaptionTest, LooksAsTheWholeCaptionAndReadsBackEveryByte)
+{
+    Window& main = Open();
+    auto* label = static_cast<QLabel*>(ControlWidget(main, "标签高分名"));
+    const LongCaption& c = GetParam();
+    main.SetCaption("标签高分名", c.gbk);
+    EXPECT_TRUE(main.Caption("标签高分名") == c.gbk) << "the caption came back changed";
+    EXPECT_LT(label->text().size(), 100);
+
+    const QImage shown = label->grab().toImage();
+    EXPECT_EQ(shown, DrawnWhole(*label, c.gbk.substr(0, c.drawnBytes)));
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            lit += shown.pixelColor(x, y) != Qt::black;
+    EXPECT_GT(lit, 100);
+}
+
+const std::string TabbedName = "Name with\ttab and more text going on and on and on and on and on and on";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongCaptionTest,
+    ::testing::Values(LongCaption{"tabs, drawn to tab stops", TabbedName, TabbedName.size()},
+                      LongCaption{"10 KB of random bytes in one line", RandomBytes(10 * 1024, "\r\n"), 10 * 1024},
+                      LongCaption{"1 MB of random bytes with line breaks", RandomBytes(1024 * 1024, ""), 400}),
+    [](const ::testing::TestParamInfo<LongCaption>& info) { return TestName(info.param.description); });
 
 } // namespace
 } // namespace quorble

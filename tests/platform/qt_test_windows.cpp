@@ -46,6 +46,7 @@ WindowDesign TestMainWindow()
     name.tag = 21;
     name.caption = "Pellox";
     name.font = {{"宋体"}, 14, 700};
+    name.textColor = MakeColor(255, 255, 255);
     name.groundColor = 0;
     ControlDesign edit = ControlDesign::Placed("编辑框", ControlKind::EditBox, 70, 20, 80, 20);
     ControlDesign link = ControlDesign::Placed("图片框链接", ControlKind::PictureBox, 150, 100, 40, 30);

@@ -91,8 +91,7 @@ void DrawHallOfFameRows(QPainter& painter)
         // rims clear of the labels.
         DrawBlackBox(painter, QRect(QPoint(name.left() - 4, top), QPoint(name.right() + 2, bottom)), 2);
         DrawBlackBox(painter, QRect(QPoint(score.left() - 2, top), QPoint(score.right() + 4, bottom)), 2);
-        const QColor disc = place <= 3 ? QColor(255, 186, 30) : QColor(64, 190, 60);
-        DrawNumberedDisc(painter, QPointF(36, (top + bottom + 1) / 2.0), 10, place, disc);
+        DrawNumberedDisc(painter, QPointF(36, (top + bottom + 1) / 2.0), 10, place, QColor(64, 190, 60));
     }
 }
 

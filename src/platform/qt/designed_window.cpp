@@ -41,6 +41,10 @@ Function Bound(const std::map<std::string, Function>& handlers, const std::strin
     return bound == handlers.end() ? Function() : bound->second;
 }
 
+// How many of a caption's bytes are decoded first for its label: more than a
+// label's line of narrowed characters.
+constexpr std::size_t FirstDecodedBytes = 128;
+
 QString FromGbk(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 std::string ToGbk(const QString& text) { return Utf8ToGbk(text.toStdString()); }
 
@@ -112,7 +116,13 @@ QWidget* DesignedWindow::makeWidget(Control& control, const PictureLookup& pictu
     switch (design.kind) {
     case Kind::DrawingBoard: {
         auto* board = new DrawingBoardWidget(name, design.width, design.height, design.boardGround, this);
+        // Carried as the design gives it, though nothing writes on a board.
+        board->setFont(ToFont(design.font));
         connect(board, &DrawingBoardWidget::mousePressed, this, reportPress);
+        connect(board, &DrawingBoardWidget::mouseReleased, this, [this, name](int button, int keys, int x, int y) {
+            if (BoardReleaseHandler handler = Bound(released_, name))
+                handler(button, keys, x, y);
+        });
         control.board = board;
         return board;
     }
@@ -120,6 +130,7 @@ QWidget* DesignedWindow::makeWidget(Control& control, const PictureLookup& pictu
     case Kind::TransparentLabel: {
         auto* label = new DesignedLabel(design, this);
         label->setCaption(QString::fromStdString(design.caption));
+        control.gbk = Utf8ToGbk(design.caption);
         return label;
     }
     case Kind::EditBox: {
@@ -260,15 +271,24 @@ std::string DesignedWindow::ShownAsGbk(const Control& control, const QString& sh
 
 std::string DesignedWindow::Caption(const std::string& name) const
 {
-    const Control& label = control(name, {Kind::Label, Kind::TransparentLabel});
-    return ShownAsGbk(label, static_cast<DesignedLabel*>(label.widget)->text());
+    // Only the game writes a label, so it always shows these bytes.
+    return control(name, {Kind::Label, Kind::TransparentLabel}).gbk;
 }
 
 void DesignedWindow::SetCaption(const std::string& name, std::string_view gbk)
 {
     Control& label = control(name, {Kind::Label, Kind::TransparentLabel});
     label.gbk = gbk;
-    static_cast<DesignedLabel*>(label.widget)->setCaption(FromGbk(gbk));
+    auto* shown = static_cast<DesignedLabel*>(label.widget);
+    // Only the beginning of a long caption can show, so only that much is
+    // decoded: beginnings twice as long each time, until what the label
+    // shows ends before the beginning does. A beginning that ends inside a
+    // character ends in a replacement character, which then never shows.
+    for (std::size_t bytes = FirstDecodedBytes;; bytes *= 2) {
+        shown->setCaption(FromGbk(gbk.substr(0, bytes)));
+        if (bytes >= gbk.size() || !shown->reachesTheEnd())
+            return;
+    }
 }
 
 std::string DesignedWindow::Text(const std::string& name) const
@@ -341,6 +361,12 @@ void DesignedWindow::OnMousePressed(const std::string& name, PressHandler handle
 {
     control(name, {Kind::DrawingBoard, Kind::PictureBox});
     pressed_[name] = std::move(handler);
+}
+
+void DesignedWindow::OnMouseReleased(const std::string& name, BoardReleaseHandler handler)
+{
+    control(name, {Kind::DrawingBoard});
+    released_[name] = std::move(handler);
 }
 
 void DesignedWindow::OnTick(const std::string& timer, Handler handler)

@@ -71,6 +71,7 @@ public:
     void OnClicked(const std::string& control, Handler handler) override;
     void OnMouseMoved(const std::string& control, Handler handler) override;
     void OnMousePressed(const std::string& control, PressHandler handler) override;
+    void OnMouseReleased(const std::string& control, BoardReleaseHandler handler) override;
     void OnTick(const std::string& timer, Handler handler) override;
 
     const WindowDesign& design() const { return design_; }
@@ -94,9 +95,10 @@ private:
         QTimer* timer = nullptr;
         DrawingBoardWidget* board = nullptr;
         int left = 0, top = 0;
-        // The caption or text as the game last wrote it, in GBK. Bytes that
-        // are not valid GBK show as a replacement character; reading the
-        // control back gives these bytes again while it still shows them.
+        // The caption or text as the game (or the design) last wrote it, in
+        // GBK. Bytes that are not valid GBK show as a replacement character;
+        // reading the control back gives these bytes again while it still
+        // shows them (a label always does; the player can type over a text).
         std::string gbk;
     };
 
@@ -122,6 +124,7 @@ private:
     std::map<std::string, Handler> clicked_;
     std::map<std::string, Handler> movedOver_;
     std::map<std::string, PressHandler> pressed_;
+    std::map<std::string, BoardReleaseHandler> released_;
     std::map<std::string, Handler> ticks_;
 };
 

@@ -58,4 +58,10 @@ void DrawingBoardWidget::mousePressEvent(QMouseEvent* event)
     emit mousePressed(at.x(), at.y(), MouseKeysOf(*event));
 }
 
+void DrawingBoardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPoint at = event->position().toPoint();
+    emit mouseReleased(MouseButtonKey(event->button()), MouseKeysOf(*event), at.x(), at.y());
+}
+
 } // namespace quorble

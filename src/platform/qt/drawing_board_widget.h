@@ -6,9 +6,9 @@
 
 namespace quorble {
 
-// Shows a drawing board's Surface and reports mouse presses on it in board
-// pixels. Each drawing on the surface converts only the area it changed into
-// the shown image and repaints only that area.
+// Shows a drawing board's Surface and reports mouse presses and releases on
+// it in board pixels. Each drawing on the surface converts only the area it
+// changed into the shown image and repaints only that area.
 class DrawingBoardWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -18,10 +18,13 @@ public:
 
 signals:
     void mousePressed(int x, int y, int keys);
+    // `button` is the MouseKeys value of the button released.
+    void mouseReleased(int button, int keys, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showChange(const PixelArea& changed);

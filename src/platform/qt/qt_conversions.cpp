@@ -119,4 +119,18 @@ int MouseKeysOf(const QMouseEvent& event)
     return keys;
 }
 
+int MouseButtonKey(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return LeftButtonKey;
+    case Qt::RightButton:
+        return RightButtonKey;
+    case Qt::MiddleButton:
+        return MiddleButtonKey;
+    default:
+        return 0;
+    }
+}
+
 } // namespace quorble

@@ -39,4 +39,7 @@ QFont ToFont(const FontDesign& design);
 // The button and modifier state of a mouse event as MouseKeys.
 int MouseKeysOf(const QMouseEvent& event);
 
+// One mouse button as its MouseKeys value; 0 for a button the game has no value for.
+int MouseButtonKey(Qt::MouseButton button);
+
 } // namespace quorble

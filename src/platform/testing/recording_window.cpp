@@ -132,6 +132,12 @@ void RecordingWindow::OnMousePressed(const std::string& control, PressHandler ha
     pressed_[control] = std::move(handler);
 }
 
+void RecordingWindow::OnMouseReleased(const std::string& control, BoardReleaseHandler handler)
+{
+    RequireControl(design_, control, {Kind::DrawingBoard});
+    released_[control] = std::move(handler);
+}
+
 void RecordingWindow::OnTick(const std::string& timer, Handler handler)
 {
     RequireControl(design_, timer, {Kind::Timer});
@@ -171,6 +177,17 @@ bool RecordingWindow::PressMouse(const std::string& control, int x, int y, int k
         return false;
     PressHandler running = bound->second;
     running(x, y, keys);
+    return true;
+}
+
+bool RecordingWindow::ReleaseMouse(const std::string& board, int button, int keys, int x, int y)
+{
+    RequireControl(design_, board, {Kind::DrawingBoard});
+    auto bound = released_.find(board);
+    if (bound == released_.end() || !bound->second)
+        return false;
+    BoardReleaseHandler running = bound->second;
+    running(button, keys, x, y);
     return true;
 }
 

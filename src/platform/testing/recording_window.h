@@ -65,6 +65,7 @@ public:
     void OnClicked(const std::string& control, Handler handler) override;
     void OnMouseMoved(const std::string& control, Handler handler) override;
     void OnMousePressed(const std::string& control, PressHandler handler) override;
+    void OnMouseReleased(const std::string& control, BoardReleaseHandler handler) override;
     void OnTick(const std::string& timer, Handler handler) override;
 
     // What a user or the clock does. Each returns true when a bound handler ran.
@@ -72,6 +73,7 @@ public:
     bool MoveMouseOver(const std::string& button);
     bool MoveMouseOverWindow();
     bool PressMouse(const std::string& control, int x, int y, int keys = LeftButtonKey);
+    bool ReleaseMouse(const std::string& board, int button, int keys, int x, int y);
     // Only a running timer (Interval above 0) ticks.
     bool Tick(const std::string& timer);
 
@@ -111,6 +113,7 @@ private:
     std::map<std::string, Handler> clicked_;
     std::map<std::string, Handler> movedOver_;
     std::map<std::string, PressHandler> pressed_;
+    std::map<std::string, BoardReleaseHandler> released_;
     std::map<std::string, Handler> ticks_;
 };
 

@@ -110,5 +110,35 @@ INSTANTIATE_TEST_SUITE_P(AllLabels, LabelBox, testing::ValuesIn(LabelPlaces()),
                              return p.substr(7, p.find('.') - 7) + "_" + info.param.label;
                          });
 
+class HallOfFameDisc : public testing::TestWithParam<int> {};
+
+// Every place, the first three too, is numbered on a green disc: inside the
+// disc no pixel leans to red or gold, and most are plainly green (the rest
+// are the white number, its outline and the gloss).
+TEST_P(HallOfFameDisc, IsGreen)
+{
+    const PictureFile picture = Asset("window_hall_of_fame.bmp");
+    ASSERT_TRUE(picture.loaded());
+    const int place = GetParam();
+    const double centreX = 36, centreY = 103.5 + 25 * (place - 1);
+    const int radius = 8; // inside the disc's rim of 10
+    int inside = 0, green = 0, warm = 0;
+    for (int y = static_cast<int>(centreY) - radius; y <= centreY + radius; ++y)
+        for (int x = static_cast<int>(centreX) - radius; x <= centreX + radius; ++x) {
+            const double dx = x + 0.5 - centreX, dy = y + 0.5 - centreY;
+            if (dx * dx + dy * dy > radius * radius)
+                continue;
+            const Rgb c = picture.pixel(x, y);
+            ++inside;
+            green += c.g > c.r + 40 && c.g > c.b + 40;
+            warm += c.r > c.g;
+        }
+    EXPECT_EQ(warm, 0);
+    EXPECT_GT(green, inside / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPlaces, HallOfFameDisc, testing::Range(1, 11),
+                         [](const testing::TestParamInfo<int>& info) { return "place" + std::to_string(info.param); });
+
 } // namespace
 } // namespace quorble::test
