@@ -13,7 +13,7 @@ packages=(
   libsdl2-mixer-dev libasound2-dev timgm6mb-soundfont xdg-utils
   fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxtst-dev
 )
 
 as_root() {
