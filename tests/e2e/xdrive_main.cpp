@@ -7,6 +7,8 @@
 #include "game_window.h"
 #include "launched_program.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +45,10 @@ if given) and:
   tick-interval CELL SECS  watches a cell for SECS seconds; prints the mean
                            time in ms between two changes, and their count
   launch [--painted board|pixel:X,Y,RRGGBB] -- PROGRAM [ARGS]
-                           starts PROGRAM and prints "PID MS" once its
-                           window is shown and painted (for "board": the
-                           board shows its balls), MS counted from the start
+                           starts PROGRAM and prints "PID PAINTED MAPPED"
+                           once its window is shown and painted (for
+                           "board": the board shows its balls): the ms from
+                           the start to the painted and to the mapped window
 )";
 
 struct Options {
@@ -140,6 +143,9 @@ int Launch(const XSession& session, Options options, std::vector<std::string> ar
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // Our output is the answer a script waits for; the program's own
+        // chatter goes where our errors go, and never holds that answer open.
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         std::vector<char*> raw;
         for (std::string& arg : args)
             raw.push_back(arg.data());
@@ -148,11 +154,12 @@ int Launch(const XSession& session, Options options, std::vector<std::string> ar
         _exit(127);
     }
     options.pid = pid;
+    auto since = [start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
     const GameWindow window = FindWindow(session, options);
+    const double mapped = since();
     if (!WaitUntil([&] { return Painted(window, painted); }, options.timeout, Milliseconds(2)))
         throw std::runtime_error("the window was never painted");
-    const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-    std::cout << pid << ' ' << elapsed.count() << '\n';
+    std::cout << pid << ' ' << since() << ' ' << mapped << '\n';
     return 0;
 }
 
