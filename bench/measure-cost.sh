@@ -25,7 +25,7 @@
 #                         [--quick] [--build DIR]
 #
 # --quick is 3 runs with 4 s windows and a 3 s tick watch. The default is
-# 5 runs with 20 s windows and a 5 s tick watch (about 12 minutes).
+# 5 runs with 20 s windows and a 5 s tick watch (about 6 minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

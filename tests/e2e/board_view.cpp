@@ -33,15 +33,6 @@ std::vector<int> BoardView::ballCells() const
     return cells;
 }
 
-std::vector<int> BoardView::emptyCells() const
-{
-    std::vector<int> cells;
-    for (int cell = 1; cell <= Cells; ++cell)
-        if (isEmpty(cell))
-            cells.push_back(cell);
-    return cells;
-}
-
 std::vector<int> BoardView::reachableFrom(int from) const
 {
     std::array<bool, Cells + 1> seen{};

@@ -36,7 +36,6 @@ public:
     bool isEmpty(int cell) const { return at(cell) == Look::Empty; }
 
     std::vector<int> ballCells() const;
-    std::vector<int> emptyCells() const;
     // Empty cells that a ball at `from` can travel to by horizontal and
     // vertical steps over empty cells.
     std::vector<int> reachableFrom(int from) const;

@@ -35,7 +35,6 @@ public:
     std::optional<ScreenRect> playToEnd(int maxMoves, bool scoreFirst);
 
     int movesPlayed() const { return moves_; }
-    bool scored() const { return scored_; }
 
 private:
     const GameWindow& window_;

@@ -46,10 +46,8 @@ public:
     static std::optional<GameWindow> waitFor(const XSession& session, std::optional<long> pid,
                                              Milliseconds timeout, const std::string& title = Title);
 
-    WindowId id() const { return window_; }
     std::optional<long> pid() const { return session_.processOf(window_); }
     std::string title() const { return session_.titleOf(window_); }
-    bool isShown() const { return session_.isViewable(window_); }
     // The inside of the window in screen pixels; throws once it is gone.
     ScreenRect clientRect() const;
 

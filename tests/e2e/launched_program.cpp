@@ -1,5 +1,6 @@
 #include "launched_program.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,24 +11,22 @@
 namespace quorble::xdrive {
 
 LaunchedProgram::LaunchedProgram(const std::filesystem::path& program, const std::filesystem::path& workDir,
-                                 const std::map<std::string, std::string>& environment,
-                                 const std::vector<std::string>& args)
+                                 const std::map<std::string, std::string>& environment)
 {
-    std::vector<std::string> argv{program.string()};
-    argv.insert(argv.end(), args.begin(), args.end());
+    std::string path = program.string();
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error("cannot start " + program.string());
     if (pid_ == 0) {
+        // Goes down with whoever started it, so that a test killed for
+        // taking too long leaves no program behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(workDir.c_str()) != 0)
             _exit(126);
         for (const auto& [name, value] : environment)
             setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> raw;
-        for (std::string& arg : argv)
-            raw.push_back(arg.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
+        char* argv[] = {path.data(), nullptr};
+        execv(argv[0], argv);
         _exit(127);
     }
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quorble::xdrive {
 
@@ -17,7 +16,7 @@ namespace quorble::xdrive {
 class LaunchedProgram {
 public:
     LaunchedProgram(const std::filesystem::path& program, const std::filesystem::path& workDir,
-                    const std::map<std::string, std::string>& environment, const std::vector<std::string>& args = {});
+                    const std::map<std::string, std::string>& environment);
     ~LaunchedProgram();
     LaunchedProgram(const LaunchedProgram&) = delete;
     LaunchedProgram& operator=(const LaunchedProgram&) = delete;

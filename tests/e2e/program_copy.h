@@ -27,7 +27,6 @@ public:
     LaunchedProgram& process() { return *process_; }
     std::filesystem::path scoreFile() const { return folder_ / "pellox.ini"; }
     std::string readScoreFile() const;
-    const XSession& session() const { return session_; }
 
 private:
     std::filesystem::path folder_;

@@ -126,12 +126,6 @@ std::optional<ScreenRect> XSession::screenRectOf(WindowId window) const
     return ScreenRect{x, y, attributes.width, attributes.height};
 }
 
-ScreenRect XSession::screenSize() const
-{
-    const int screen = DefaultScreen(display_);
-    return {0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
-}
-
 RgbImage XSession::capture(const ScreenRect& rect) const
 {
     XImage* image = XGetImage(display_, root_, rect.x, rect.y, static_cast<unsigned>(rect.width),

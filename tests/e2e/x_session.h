@@ -49,7 +49,6 @@ public:
 
     // What the screen shows there, windows over it included.
     RgbImage capture(const ScreenRect& rect) const;
-    ScreenRect screenSize() const;
 
 private:
     Display* display_ = nullptr;

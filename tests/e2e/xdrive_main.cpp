@@ -5,15 +5,12 @@
 #include "board_reader.h"
 #include "game_player.h"
 #include "game_window.h"
-#include "launched_program.h"
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
