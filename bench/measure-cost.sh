@@ -18,9 +18,9 @@
 # Each figure is given as min / median / max over the runs and as the ratio
 # of each run's figure to the reference's figure of the same run (min /
 # median / max of those ratios; a run in which the reference used no
-# measurable processor time has no processor ratio). The three programs run at the same time,
-# each on an X server of its own, so they share whatever else the machine
-# is doing; only the starts are taken one after the other.
+# measurable processor time has no processor ratio). The three programs run
+# at the same time, each on an X server of its own, so they share whatever
+# else the machine is doing; only the starts are taken one after the other.
 #
 #   bench/measure-cost.sh [--runs N] [--window SECONDS] [--tick SECONDS]
 #                         [--quick] [--build DIR]
