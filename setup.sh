@@ -17,7 +17,7 @@ game_packages=(
 # What only the tests and benchmarks need besides.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxtst-dev
 )
 
 as_root() {

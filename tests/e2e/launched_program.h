@@ -1,0 +1,38 @@
+#pragma once
+
+#include "waiting.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace quorble::xdrive {
+
+// A program started in a folder of its own with a few environment
+// variables set; killed when this object goes, unless it has ended.
+class LaunchedProgram {
+public:
+    LaunchedProgram(const std::filesystem::path& program, const std::filesystem::path& workDir,
+                    const std::map<std::string, std::string>& environment);
+    ~LaunchedProgram();
+    LaunchedProgram(const LaunchedProgram&) = delete;
+    LaunchedProgram& operator=(const LaunchedProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool hasEnded();
+    // The exit code once the program has ended normally; nothing if it is
+    // still running after the timeout or was ended by a signal.
+    std::optional<int> waitForExit(Milliseconds timeout);
+    void kill();
+
+private:
+    bool reap(int options);
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+} // namespace quorble::xdrive
