@@ -30,6 +30,7 @@
 #include "scores/score_text.h"
 #include "screen/main_window_design.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -295,6 +296,7 @@ public:
     // Plays the games from first to last, stopping at the first failure.
     void Soak(int first, int last)
     {
+        ASSERT_EQ(table_.size(), static_cast<std::size_t>(HighScoreCount)) << "the score file made at start-up";
         StartGame(first);
         for (game_number_ = first; game_number_ <= last && !HasFailure(); ++game_number_) {
             clicks_ = turns_ = 0;
@@ -403,6 +405,7 @@ private:
         const std::vector<BallKind> nextBefore = game_.state.nextBalls;
         seen_ = Seen{};
         end_.reset();
+        fame_shown_ = false;
         platform_.ClearLog();
         main_.PressMouse(MainControls::PlayArea, x, y);
 
@@ -536,10 +539,13 @@ private:
         EXPECT_TRUE(window.IsClosed()) << Where() << "the name entry stayed open";
     }
 
+    // After a record: the file holds the test's own table, and so does the
+    // hall of fame, place by place.
     void LeaveHallOfFame(RecordingWindow& window)
     {
         if (end_ && end_->record) {
             ++totals_.records;
+            fame_shown_ = true;
             const std::string bytes = ReadAll(game_.state.scoreFilePath);
             const std::optional<Lines> lines = SplitCrLf(bytes);
             EXPECT_TRUE(lines.has_value()) << Where() << "the score file does not end in CR LF";
@@ -550,6 +556,15 @@ private:
                 << Where() << "the score file must hold ten lines";
             EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), HighScoreCount)
                 << Where() << "the score file must hold ten lines";
+            for (int place = 1; place <= HighScoreCount; ++place) {
+                const std::string& line = table_[place - 1];
+                const std::optional<FoundControl> name = window.FindControlByTag(place);
+                const std::optional<FoundControl> score = window.FindControlByTag(HallOfFameScoreTagOffset + place);
+                ASSERT_TRUE(name && score) << "no labels for place " << place;
+                EXPECT_EQ(window.Caption(name->name), line.substr(7)) << Where() << "name shown at place " << place;
+                EXPECT_EQ(window.Caption(score->name), SpacedScore(LineScore(line)))
+                    << Where() << "score shown at place " << place;
+            }
             StartNextGame();
         }
         window.Click(SideControls::CloseButton);
@@ -647,6 +662,7 @@ private:
             removed += balls;
         const int ballsBefore = CellCount - EmptyCount(moved);
         if (end_) {
+            EXPECT_EQ(fame_shown_, end_->record) << "the hall of fame shows after a record, and only then";
             EXPECT_EQ(turn.growthFrames % 3, 0) << "a ball grew in other than three frames";
             const int landed = turn.growthFrames / 3;
             EXPECT_LE(landed, edition().BallsPerTurn) << "too many balls landed";
@@ -701,6 +717,7 @@ private:
     Seen seen_;
     Seen pre_end_;
     std::optional<GameEnd> end_;
+    bool fame_shown_ = false;
     Lines table_;
 };
 
