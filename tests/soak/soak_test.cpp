@@ -14,10 +14,12 @@
 //   each one line ended by CR LF.
 //
 // Each game has a seed of its own, taken from its number, for the game's
-// random numbers and the player's choices alike, so a failure names a game
-// that can be played again alone: set QUORBLE_SOAK_GAME to its number.
-// (Alone, it may meet another hall of fame, so a record may go elsewhere;
-// the board plays out the same.)
+// random numbers and the player's choices alike, so a run is the same every
+// time and a failure names the game and click where it happened. To play
+// up to that game again (under a debugger, say), set QUORBLE_SOAK_GAME to
+// its number: the run then stops after it. The games before it are played
+// too, since the selected ball's animation and the hall of fame carry over
+// from one game to the next.
 
 #include "dialog_fixture.h"
 
@@ -274,6 +276,7 @@ struct GameEnd {
 };
 
 struct Totals {
+    long games = 0;
     long clicks = 0;
     long turns = 0;
     long removals = 0;
@@ -293,12 +296,13 @@ public:
 
     const Edition& edition() const { return *GetParam(); }
 
-    // Plays the games from first to last, stopping at the first failure.
-    void Soak(int first, int last)
+    // Plays games 0 to lastGame, stopping at the first failure.
+    void Soak(int lastGame)
     {
         ASSERT_EQ(table_.size(), static_cast<std::size_t>(HighScoreCount)) << "the score file made at start-up";
-        StartGame(first);
-        for (game_number_ = first; game_number_ <= last && !HasFailure(); ++game_number_) {
+        StartGame(0);
+        for (game_number_ = 0; game_number_ <= lastGame && !HasFailure(); ++game_number_) {
+            ++totals_.games;
             clicks_ = turns_ = 0;
             player_.seed(SeedOf(game_number_));
             next_seed_ = SeedOf(game_number_ + 1);
@@ -307,6 +311,7 @@ public:
                     ADD_FAILURE() << Where() << "the board never filled up";
                     return;
                 }
+
         }
     }
 
@@ -329,19 +334,43 @@ private:
 
     // ---- the player ---------------------------------------------------
 
-    // One click, or two when a line is sought; true once the game ended.
+    // A click anywhere, or a move (two clicks, or one when the ball is
+    // selected already) that seeks a line, or any move when none does; true
+    // once the game ended. Without the plain moves a nearly full board,
+    // whose few movable balls make no line, could take thousands of clicks.
     bool PlayOneStep()
     {
         if (Draw(1, 8) == 1)
             TickTimer();
         if (Draw(1, 2) == 1)
             return ClickAt(Draw(-30, 389), Draw(-30, 389));
-        const std::optional<std::pair<int, int>> move = SeekLine();
+        std::optional<std::pair<int, int>> move = SeekLine();
+        if (!move)
+            move = AnyMove();
         if (!move)
             return ClickAt(Draw(-30, 389), Draw(-30, 389));
         if (selected_ != move->first && ClickCell(move->first))
             return true;
         return !HasFailure() && ClickCell(move->second);
+    }
+
+    // A ball and an empty cell it can reach, chosen at random; none only on
+    // a board without balls (five opening balls can make a line).
+    std::optional<std::pair<int, int>> AnyMove()
+    {
+        const Cells cells = BoardNow();
+        std::vector<std::pair<int, int>> moves;
+        for (int from = 1; from <= CellCount; ++from) {
+            if (cells[from] == EmptyKind)
+                continue;
+            const auto distance = Distances(cells, from);
+            for (int to = 1; to <= CellCount; ++to)
+                if (distance[to] > 0)
+                    moves.emplace_back(from, to);
+        }
+        if (moves.empty())
+            return std::nullopt;
+        return moves[static_cast<std::size_t>(Draw(0, static_cast<int>(moves.size()) - 1))];
     }
 
     // A move that makes the longest run of one colour, a line if one can be
@@ -723,11 +752,11 @@ private:
 
 TEST_P(SoakTest, WholeGamesKeepTheRules)
 {
-    int first = 0, last = SoakGames - 1;
-    if (const char* only = std::getenv("QUORBLE_SOAK_GAME"))
-        first = last = std::atoi(only);
-    Soak(first, last);
-    std::cout << (GetParam()->BallsPerTurn == 3 ? "Three" : "Two") << "-ball edition: " << (last - first + 1)
+    int last = SoakGames - 1;
+    if (const char* upTo = std::getenv("QUORBLE_SOAK_GAME"))
+        last = std::atoi(upTo);
+    Soak(last);
+    std::cout << (GetParam()->BallsPerTurn == 3 ? "Three" : "Two") << "-ball edition: " << totals_.games
               << " games, " << totals_.turns << " turns, " << totals_.clicks << " clicks, " << totals_.removals
               << " lines removed, " << totals_.records << " records\n";
 }
