@@ -112,12 +112,19 @@ void Surface::DrawPicture(const PictureHandle& picture, int left, int top, int w
         // Only the destination pixels that lie on the surface are visited.
         int fromX = std::max(0, -left), toX = std::min(width, width_ - left);
         int fromY = std::max(0, -top), toY = std::min(height, height_ - top);
+        // Every row takes its pixels from the same source columns.
+        std::vector<int> sourceX;
+        for (int dx = fromX; dx < toX; ++dx)
+            sourceX.push_back(SourceIndex(dx, picture->width, width));
         for (int dy = fromY; dy < toY; ++dy) {
-            int sy = SourceIndex(dy, picture->height, height);
-            for (int dx = fromX; dx < toX; ++dx) {
-                Color c = picture->at(SourceIndex(dx, picture->width, width), sy);
+            const Color* source = picture->pixels.data() +
+                                  static_cast<size_t>(SourceIndex(dy, picture->height, height)) * picture->width;
+            Color* row = pixels_.data() + static_cast<size_t>(top + dy) * width_ + left + fromX;
+            for (int sx : sourceX) {
+                const Color c = source[sx];
                 if (!keyed || c != keyColor)
-                    pixels_[static_cast<size_t>(top + dy) * width_ + left + dx] = c;
+                    *row = c;
+                ++row;
             }
         }
     }
@@ -133,16 +140,18 @@ void Surface::CopyArea(int x, int y, int width, int height, Surface& target, int
     int x2 = std::min({x + width, width_, x + (target.width_ - left)});
     int y2 = std::min({y + height, height_, y + (target.height_ - top)});
     if (x1 < x2 && y1 < y2) {
+        const ptrdiff_t rowLength = x2 - x1;
         // Through a copy, so an area copied onto itself shifted stays whole.
         std::vector<Color> area;
-        area.reserve(static_cast<size_t>(x2 - x1) * (y2 - y1));
-        for (int sy = y1; sy < y2; ++sy)
-            for (int sx = x1; sx < x2; ++sx)
-                area.push_back(pixels_[static_cast<size_t>(sy) * width_ + sx]);
+        area.reserve(static_cast<size_t>(rowLength) * (y2 - y1));
+        for (int sy = y1; sy < y2; ++sy) {
+            const auto row = pixels_.begin() + static_cast<ptrdiff_t>(sy) * width_ + x1;
+            area.insert(area.end(), row, row + rowLength);
+        }
         auto next = area.begin();
-        for (int sy = y1; sy < y2; ++sy)
-            for (int sx = x1; sx < x2; ++sx)
-                target.pixels_[static_cast<size_t>(top + sy - y) * target.width_ + left + sx - x] = *next++;
+        for (int sy = y1; sy < y2; ++sy, next += rowLength)
+            std::copy(next, next + rowLength,
+                      target.pixels_.begin() + static_cast<ptrdiff_t>(top + sy - y) * target.width_ + left + x1 - x);
     }
     if (target.listener_)
         target.Notify(Describe("CopyArea " + name_, {x, y, width, height, left, top}));
