@@ -178,15 +178,14 @@ Cells EmptyAreas(const Cells& cells)
         if (cells[start] != EmptyKind || area[start] != 0)
             continue;
         area[start] = ++areas;
-        std::vector<int> open{start};
-        while (!open.empty()) {
-            const int cell = open.back();
-            open.pop_back();
+        std::array<int, CellCount> open{start};
+        for (int waiting = 1; waiting > 0;) {
+            const int cell = open[--waiting];
             for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int next = CellAt(ColOf(cell) + dc, RowOf(cell) + dr);
                 if (next != 0 && cells[next] == EmptyKind && area[next] == 0) {
                     area[next] = areas;
-                    open.push_back(next);
+                    open[waiting++] = next;
                 }
             }
         }
@@ -288,6 +287,10 @@ public:
     SoakTest() : DialogTest(*GetParam())
     {
         platform_.SetDelayListener([this](int ms) { OnWait(ms); });
+        // The soak looks at the boards themselves; a log line for every
+        // drawing would cost more than the drawing.
+        for (const char* board : {MainControls::PlayArea, MainControls::Preview, MainControls::Scratch})
+            main_.DrawingBoard(board).SetListener({});
         WhenOpened(SideWindows::NameEntry, [this](RecordingWindow& window) { EnterName(window); });
         WhenOpened(SideWindows::HallOfFame, [this](RecordingWindow& window) { LeaveHallOfFame(window); });
         WhenOpened(SideWindows::GameOver, [this](RecordingWindow& window) { LeaveGameOver(window); });
@@ -388,12 +391,14 @@ private:
             const int kind = cells[from];
             if (kind == EmptyKind)
                 continue;
-            std::set<int> reachable;
+            std::array<int, 4> beside{}; // the empty areas beside the ball
+            int areasBeside = 0;
             for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
                 if (const int next = CellAt(ColOf(from) + dc, RowOf(from) + dr); next != 0 && area[next] != 0)
-                    reachable.insert(area[next]);
-            for (int to = 1; to <= CellCount && !reachable.empty(); ++to) {
-                if (area[to] == 0 || !reachable.contains(area[to]))
+                    beside[areasBeside++] = area[next];
+            for (int to = 1; to <= CellCount && areasBeside > 0; ++to) {
+                if (area[to] == 0 || std::find(beside.begin(), beside.begin() + areasBeside, area[to]) ==
+                                         beside.begin() + areasBeside)
                     continue;
                 if (runAtMost[to][kind] == 0)
                     runAtMost[to][kind] = LongestRunAt(cells, to, kind);
