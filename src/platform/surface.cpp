@@ -160,13 +160,19 @@ void Surface::DrawPicture(const PictureHandle& picture, int left, int top, int w
         const Color keyColor = keyed ? static_cast<Color>(-static_cast<long long>(key)) : 0;
         // Only the destination pixels that lie on the surface are visited.
         changed = Clip(left, top, static_cast<long long>(left) + width, static_cast<long long>(top) + height);
+        // Every row takes its pixels from the same source columns.
+        std::vector<int> sourceX;
+        sourceX.reserve(static_cast<size_t>(changed.width));
+        for (int x = changed.x; x < changed.x + changed.width; ++x)
+            sourceX.push_back(SourceIndex(static_cast<long long>(x) - left, picture->width, width));
         for (int y = changed.y; y < changed.y + changed.height; ++y) {
             int sy = SourceIndex(static_cast<long long>(y) - top, picture->height, height);
-            Color* row = pixels_.data() + static_cast<size_t>(y) * width_;
-            for (int x = changed.x; x < changed.x + changed.width; ++x) {
-                Color c = picture->at(SourceIndex(static_cast<long long>(x) - left, picture->width, width), sy);
+            Color* row = pixels_.data() + static_cast<size_t>(y) * width_ + changed.x;
+            for (int sx : sourceX) {
+                Color c = picture->at(sx, sy);
                 if (!keyed || c != keyColor)
-                    row[x] = c;
+                    *row = c;
+                ++row;
             }
         }
     }

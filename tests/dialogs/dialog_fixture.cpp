@@ -63,8 +63,8 @@ bool Traced(RecordedEvent::Kind kind)
 
 std::string Gbk(const char* utf8) { return Utf8ToGbk(utf8); }
 
-DialogTest::DialogTest()
-    : dir_(FreshDirectory()), game_(ThreeBallEdition, platform_, dir_.string()), main_(StartGame(platform_, game_))
+DialogTest::DialogTest(const Edition& edition)
+    : dir_(FreshDirectory()), game_(edition, platform_, dir_.string()), main_(StartGame(platform_, game_))
 {
 }
 

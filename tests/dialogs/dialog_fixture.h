@@ -10,13 +10,14 @@
 
 namespace quorble {
 
-// A started game on the recording platform: the main window made and bound
-// as the program does it, its score file in a fresh directory of its own,
-// and the log cleared, so a test sees only what it sets off.
+// A started game of an edition (the three-ball one unless told) on the
+// recording platform: the main window made and bound as the program does
+// it, its score file in a fresh directory of its own, and the log cleared,
+// so a test sees only what it sets off.
 // Its helpers are public so that tables of cases can act through them.
 class DialogTest : public ::testing::Test {
 public:
-    DialogTest();
+    explicit DialogTest(const Edition& edition = ThreeBallEdition);
     ~DialogTest() override;
 
     // The log as one line for each sound, window opened or closed, playback
