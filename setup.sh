@@ -4,6 +4,7 @@
 #
 #   ./setup.sh play [three|two]   build and start the game (three by default)
 #   ./setup.sh test               build and run every test
+#   ./setup.sh check              every test under the sanitizers, then fuzzing
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +24,22 @@ as_root() {
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# The deep check needs a clang whose libFuzzer and sanitizer runtimes match
+# it, on top of everything `test` needs.
+check_packages=(clang-14 libclang-rt-14-dev)
+
+install_check_packages() {
+  local missing=()
+  for p in "${check_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -53,8 +70,13 @@ case "${1:-}" in
     xvfb-run -a -s "-screen 0 1280x1024x24" \
       ctest --test-dir build --output-on-failure --parallel "$(nproc)"
     ;;
+  check)
+    install_missing
+    install_check_packages
+    exec tests/deep_check.sh
+    ;;
   *)
-    echo "usage: $0 play [three|two] | $0 test" >&2
+    echo "usage: $0 play [three|two] | $0 test | $0 check" >&2
     exit 2
     ;;
 esac
