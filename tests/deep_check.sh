@@ -48,8 +48,9 @@ stage_done() {
 }
 
 stage "sanitizer build (build-sanitize/)"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS="$sanitize_flags" \
+# The compilers are named through CXX, which only the first configure reads.
+CXX=g++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DQUORBLE_SOAK_GAMES=1000
 cmake --build build-sanitize --parallel "$jobs"
@@ -61,8 +62,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 stage_done "sanitizer tests"
 
 stage "fuzz build (build-fuzz/)"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_ASM_COMPILER=clang-14 \
+CXX=clang++-14 ASM=clang-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$fuzz_flags" -DQUORBLE_FUZZ=ON
 programs=()
 for target in "${fuzz_targets[@]}"; do programs+=("quorble-fuzz-${target//_/-}"); done
