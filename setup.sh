@@ -4,6 +4,7 @@
 #
 #   ./setup.sh play [three|two]   build and start the game (three by default)
 #   ./setup.sh test               build and run every test
+#   ./setup.sh check              every test under the sanitizers, then fuzzing
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +20,9 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libxtst-dev
 )
+# What the deep check needs on top of the tests: a clang whose libFuzzer and
+# sanitizer runtimes match it.
+check_packages=(clang-14 libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -59,8 +63,12 @@ case "${1:-}" in
     xvfb-run -a -s "-screen 0 1280x1024x24" \
       ctest --test-dir build --output-on-failure --parallel "$(nproc)"
     ;;
+  check)
+    install_missing "${game_packages[@]}" "${test_packages[@]}" "${check_packages[@]}"
+    exec tests/deep_check.sh
+    ;;
   *)
-    echo "usage: $0 play [three|two] | $0 test" >&2
+    echo "usage: $0 play [three|two] | $0 test | $0 check" >&2
     exit 2
     ;;
 esac
