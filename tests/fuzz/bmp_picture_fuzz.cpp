@@ -38,12 +38,24 @@ struct Drawing {
 
 int16_t Int16At(const uint8_t* at) { return static_cast<int16_t>(at[0] | at[1] << 8); }
 
+// A position or size: the two bytes as they are, or, when its bit of `far`
+// is set, scaled up by 65,536 so that the whole int range is reached, from
+// INT_MIN (-32,768 × 65,536) to just below INT_MAX.
+int Coordinate(const uint8_t* at, int far, int bit)
+{
+    const int value = Int16At(at);
+    return (far >> bit & 1) ? static_cast<int>(static_cast<unsigned>(value) << 16) : value;
+}
+
 Drawing ReadDrawing(const uint8_t* at)
 {
     // Boards up to 64 × 64 keep each run short; positions and sizes of
-    // ±32767 lie far off such a board on every side.
-    return {at[0] % 64 + 1, at[1] % 64 + 1, Int16At(at + 2), Int16At(at + 4),
-            Int16At(at + 6), Int16At(at + 8), at[10] % 4};
+    // ±32767 lie far off such a board on every side, and the far ones reach
+    // the ends of the int range, where careless clipping overflows.
+    const int far = at[10] >> 2;
+    return {at[0] % 64 + 1,          at[1] % 64 + 1,          Coordinate(at + 2, far, 0),
+            Coordinate(at + 4, far, 1), Coordinate(at + 6, far, 2), Coordinate(at + 8, far, 3),
+            at[10] % 4};
 }
 
 // The key handed to DrawPicture: none, the game's magenta, the colour of the
@@ -61,7 +73,8 @@ int KeyFor(const Drawing& drawing, const Picture& picture)
 
 bool Inside(int x, int y, int left, int top, int width, int height)
 {
-    return x >= left && y >= top && x - left < width && y - top < height;
+    const long long dx = static_cast<long long>(x) - left, dy = static_cast<long long>(y) - top;
+    return dx >= 0 && dy >= 0 && dx < width && dy < height;
 }
 
 void CheckPicture(const Picture& picture)

@@ -5,7 +5,9 @@
 // GBK that the code page decodes without a fault; neither makes a CR or an
 // LF that was not in its input (a name stays one line of the score file);
 // text that is valid GBK shows without a replacement character and converts
-// back to the very same bytes.
+// back to the very same bytes; no typed character vanishes: valid UTF-8 kept
+// as GBK and shown again has as many characters as it had (one that GBK
+// cannot encode comes back as "?").
 #include "fuzz_check.h"
 #include "platform/gbk.h"
 
@@ -97,6 +99,13 @@ bool DecodesAsGbk(std::string_view text)
 
 bool IsValidGbk(std::string_view text) { return HasGbkShape(text) && DecodesAsGbk(text); }
 
+// The characters of valid UTF-8: every byte but the continuation bytes.
+size_t CharacterCount(std::string_view utf8)
+{
+    return static_cast<size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // Output has no more CRs and no more LFs than its input.
 bool MakesNoLineBreaks(std::string_view input, std::string_view output)
 {
@@ -120,6 +129,8 @@ void CheckKeptAsGbk(std::string_view utf8)
     const std::string gbk = Utf8ToGbk(utf8);
     FUZZ_CHECK(IsValidGbk(gbk));
     FUZZ_CHECK(MakesNoLineBreaks(utf8, gbk));
+    if (IsValidUtf8(utf8))
+        FUZZ_CHECK(CharacterCount(GbkToUtf8(gbk)) == CharacterCount(utf8));
 }
 
 } // namespace
