@@ -52,9 +52,9 @@ TEST(SoundPlayer, PlaysMusicFromMemoryUntilStopped)
     const test::ByteVector tune = test::MakeMidi();
     SoundPlayer player;
     player.PlayMusic(tune);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(player.PlayingMusic());
     player.StopAll();
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(player.PlayingMusic());
 }
 
 TEST(SoundPlayer, WithoutAudioStaysSilentAndSaysSoOnce)
