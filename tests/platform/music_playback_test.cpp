@@ -80,19 +80,20 @@ Samples Sounding(const Samples& samples)
 TEST_F(MusicPlayback, PlaysTheRenderedLoopOverAndOver)
 {
     const assets::Bytes tune = assets::Sounds().backgroundMusic;
+    // The device opens at the default rate, which the disk driver keeps.
+    TuneLoop reference;
+    ASSERT_EQ(RenderMusicLoop(tune, SoundPlayer::GeneralMidiSoundFont, MIX_DEFAULT_FREQUENCY, reference, {}), "");
+    const std::size_t frames = reference.Frames() + 2 * MIX_DEFAULT_FREQUENCY; // on into the second pass
+    Samples expected(frames * 2);
+    reference.Read(expected.data(), frames);
+    expected = Sounding(expected);
+
     SoundPlayer player;
     player.PlayMusic(tune);
     ASSERT_TRUE(player.PlayingMusic());
     int rate = 0;
     ASSERT_EQ(Mix_QuerySpec(&rate, nullptr, nullptr), 1);
-
-    TuneLoop reference;
-    ASSERT_EQ(RenderMusicLoop(tune, SoundPlayer::GeneralMidiSoundFont, rate, reference, {}), "");
-    const std::size_t frames = reference.Frames() + 2 * rate; // on into the second pass
-    Samples expected(frames * 2);
-    reference.Read(expected.data(), frames);
-    expected = Sounding(expected);
-
+    ASSERT_EQ(rate, MIX_DEFAULT_FREQUENCY);
     WaitUntil([&] { return Sounding(Output()).size() >= expected.size(); });
     player.Close();
     Samples heard = Sounding(Output());
@@ -117,8 +118,9 @@ TEST_P(MusicPlaybackStop, LeavesSilenceAfterIt)
     player.Close();
     const Samples output = Output();
     EXPECT_TRUE(std::all_of(output.begin() + stopped / 2, output.end(), [](std::int16_t s) { return s == 0; }));
-    if (onceHeard)
+    if (onceHeard) {
         EXPECT_FALSE(Sounding(output).empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicPlayback, MusicPlaybackStop, ::testing::Bool(),
