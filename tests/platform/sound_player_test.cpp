@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -52,9 +53,9 @@ TEST(SoundPlayer, PlaysMusicFromMemoryUntilStopped)
     const test::ByteVector tune = test::MakeMidi();
     SoundPlayer player;
     player.PlayMusic(tune);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(player.PlayingMusic());
     player.StopAll();
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(player.PlayingMusic());
 }
 
 TEST(SoundPlayer, WithoutAudioStaysSilentAndSaysSoOnce)
@@ -70,6 +71,24 @@ TEST(SoundPlayer, WithoutAudioStaysSilentAndSaysSoOnce)
             std::exit(player.Playing());
         },
         ::testing::ExitedWithCode(0), test::SaysOnce("no sound"));
+}
+
+TEST(SoundPlayer, WithoutTheSoundFontPlaysNoMusicAndSaysSoInOneLine)
+{
+    EXPECT_EXIT(
+        {
+            SoundPlayer player("/nonexistent/quorble.sf2");
+            player.PlayMusic(test::MakeMidi());
+            player.PlayMusic(test::MakeMidi());
+            player.Play(test::MakeWav(100));
+            const bool music = player.PlayingMusic();
+            player.Close();
+            std::exit(music ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0),
+        ::testing::AllOf(test::SaysOnce("no music"), ::testing::Truly([](const std::string& output) {
+                             return std::count(output.begin(), output.end(), '\n') == 1;
+                         })));
 }
 
 class SoundPlayerSignals : public ::testing::TestWithParam<int> {};

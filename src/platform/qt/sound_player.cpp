@@ -1,16 +1,17 @@
 #include "sound_player.h"
 
+#include "platform/music_renderer.h"
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace quorble {
 
 namespace {
-// The General MIDI voices the music is played with, when installed.
-const char* const SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int Channels = 16;
 constexpr int ChunkSize = 1024;
 
@@ -18,6 +19,8 @@ constexpr int ChunkSize = 1024;
 // game says once, in its own words, that it has no sound.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
+
+SoundPlayer::SoundPlayer(std::string soundFont) : soundFont_(std::move(soundFont)) {}
 
 SoundPlayer::~SoundPlayer() { Close(); }
 
@@ -39,15 +42,15 @@ bool SoundPlayer::Open()
         audio_ = Audio::Unavailable;
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, ChunkSize) != 0) {
+    // 16-bit stereo whatever the device takes (SDL converts), so that the
+    // rendered music can be copied straight into the mix.
+    if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, TuneLoop::Channels, ChunkSize, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Report("no sound (no audio device)");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audio_ = Audio::Unavailable;
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
-    if (std::filesystem::exists(SoundFont))
-        Mix_SetSoundFonts(SoundFont);
     Mix_AllocateChannels(Channels);
     chunks_.assign(Channels, nullptr);
     audio_ = Audio::Open;
@@ -100,21 +103,41 @@ void SoundPlayer::PlayMusic(Bytes midi)
     if (midi.empty() || !Open())
         return;
     StopMusic();
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(midi.data(), static_cast<int>(midi.size())), 1);
-    if (!music_) {
-        Report("cannot play the music");
+    if (!std::filesystem::exists(soundFont_)) {
+        if (!std::exchange(noSoundFontReported_, true))
+            std::fprintf(stderr, "Quorble: no music (no soundfont %s)\n", soundFont_.c_str());
         return;
     }
-    Mix_PlayMusic(music_, -1);
+    int rate = 0;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    music_ = std::make_unique<TuneLoop>();
+    renderer_ = std::jthread([tune = std::vector<std::uint8_t>(midi.begin(), midi.end()), font = soundFont_, rate,
+                              loop = music_.get()](std::stop_token stop) {
+        const std::string error = RenderMusicLoop(tune, font, rate, *loop, stop);
+        if (!error.empty())
+            std::fprintf(stderr, "Quorble: cannot play the music (%s)\n", error.c_str());
+    });
+    Mix_HookMusic(FillMusic, music_.get());
+}
+
+// Runs on SDL's audio thread, with the mixer locked.
+void SoundPlayer::FillMusic(void* loop, Uint8* stream, int bytes)
+{
+    static_cast<TuneLoop*>(loop)->Read(reinterpret_cast<std::int16_t*>(stream),
+                                       static_cast<std::size_t>(bytes) / (TuneLoop::Channels * sizeof(std::int16_t)));
 }
 
 void SoundPlayer::StopMusic()
 {
     if (!music_)
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+    // Once the hook is gone the audio thread no longer reads the loop;
+    // the renderer sees the stop request within one block of frames.
+    Mix_HookMusic(nullptr, nullptr);
+    renderer_.request_stop();
+    if (renderer_.joinable())
+        renderer_.join();
+    music_.reset();
 }
 
 void SoundPlayer::StopAll()
@@ -132,7 +155,6 @@ void SoundPlayer::Close()
         return;
     StopAll();
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_ = Audio::Closed;
 }

@@ -4,8 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/tune_loop.h"
 
 namespace quorble {
 
@@ -18,9 +23,18 @@ namespace quorble {
 // decoded samples are freed once its channel has finished, at the latest
 // when the next effect starts (SDL_mixer must not be called from its own
 // audio thread, so nothing is freed there).
+//
+// Music is rendered once, on a thread of its own, with the General MIDI
+// voices of a soundfont, and the rendered loop plays over and over: the
+// caller does not wait for the synthesizer, which is freed once the loop
+// is made, and playing costs no more than copying samples. Playback
+// starts with the first rendered frames while the rest is still being
+// made. Without the soundfont the game plays no music and says so once.
 class SoundPlayer {
 public:
-    SoundPlayer() = default;
+    static constexpr const char* GeneralMidiSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+    explicit SoundPlayer(std::string soundFont = GeneralMidiSoundFont);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -30,8 +44,9 @@ public:
     // Starts a WAV file and returns at once.
     void Play(Bytes wav);
     // Plays a Standard MIDI File over and over until stopped; replaces the
-    // music playing. The bytes must stay valid while it plays.
+    // music playing. Returns at once; the bytes are copied.
     void PlayMusic(Bytes midi);
+    // Stops the music, and its rendering if that is still going on.
     void StopMusic();
     // Stops the music and every effect.
     void StopAll();
@@ -41,17 +56,26 @@ public:
     // Effects still sounding, and effects whose samples are still held.
     int Playing() const;
     int Held() const;
+    // Whether music is playing (or about to, while its first frames are
+    // rendered).
+    bool PlayingMusic() const { return music_ != nullptr; }
 
 private:
     bool Open();
     void FreeFinished();
     void Keep(int channel, Mix_Chunk* chunk);
     static void Report(const char* what);
+    static void FillMusic(void* loop, Uint8* stream, int bytes);
 
     enum class Audio { Closed, Open, Unavailable };
     Audio audio_ = Audio::Closed;
     std::vector<Mix_Chunk*> chunks_; // by channel
-    Mix_Music* music_ = nullptr;
+    std::string soundFont_;
+    bool noSoundFontReported_ = false;
+    // The loop being played; the thread that renders it ends before the
+    // loop is freed.
+    std::unique_ptr<TuneLoop> music_;
+    std::jthread renderer_;
 };
 
 } // namespace quorble

@@ -1,12 +1,14 @@
 // The clips and the music really sound: each is played from memory through
 // SDL2_mixer, whose disk driver (chosen by CTest) writes the mixed output to
-// a file, and that output must not be silent.
+// a file, and that output must not be silent. The music loop that the game
+// renders for itself sounds as SDL_mixer's own MIDI player does.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include "assets/sound_clips.h"
+#include "platform/music_renderer.h"
 #include "clip_table.h"
 #include "wav_reader.h"
 
@@ -74,6 +77,16 @@ protected:
             SDL_Delay(5);
     }
 
+    // The output's samples from a byte offset on.
+    std::vector<std::int16_t> SamplesFrom(std::uintmax_t offset) const
+    {
+        const ByteBuffer bytes = ReadFileBytes(output_.string());
+        std::vector<std::int16_t> samples;
+        for (std::size_t at = offset - offset % kFrameBytes; at + 1 < bytes.size(); at += 2)
+            samples.push_back(static_cast<std::int16_t>(U16At(bytes, at)));
+        return samples;
+    }
+
     // The loudest sample of the output from a byte offset on, 0..32767.
     int PeakFrom(std::uintmax_t offset) const
     {
@@ -88,6 +101,22 @@ private:
     fs::path output_;
     bool opened_ = false;
 };
+
+double Loudness(const std::vector<std::int16_t>& samples)
+{
+    double sum = 0;
+    for (std::int16_t s : samples)
+        sum += double(s) * s;
+    return std::sqrt(sum / double(samples.size()));
+}
+
+int Peak(const std::vector<std::int16_t>& samples)
+{
+    int peak = 0;
+    for (std::int16_t s : samples)
+        peak = std::max(peak, std::abs(int{s}));
+    return peak;
+}
 
 // A tenth of full scale: far above the silence (zeros) the driver writes
 // while nothing plays.
@@ -110,6 +139,36 @@ TEST_F(DiskAudio, BackgroundMusicPlaysFromMemory)
     Close();
 
     EXPECT_GT(PeakFrom(start), kAudible);
+}
+
+// The loop the game plays is rendered by FluidSynth with SDL_mixer's own
+// settings; it must sound as loud as SDL_mixer playing the tune itself.
+TEST_F(DiskAudio, RenderedMusicLoopIsAsLoudAsTheMixersOwnMidiPlayer)
+{
+    const assets::Bytes tune = assets::Sounds().backgroundMusic;
+    TuneLoop loop;
+    ASSERT_EQ(RenderMusicLoop(tune, kSoundFont, kRate, loop, {}), "");
+    const std::size_t frames = loop.Frames();
+    std::vector<std::int16_t> rendered(frames * 2);
+    loop.Read(rendered.data(), frames);
+
+    ASSERT_EQ(Mix_SetSoundFonts(kSoundFont), 1) << Mix_GetError();
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(tune.data(), static_cast<int>(tune.size())), 1);
+    ASSERT_NE(music, nullptr) << Mix_GetError();
+    const std::uintmax_t start = BytesWritten();
+    ASSERT_EQ(Mix_PlayMusic(music, 0), 0) << Mix_GetError();
+    RunUntil([&] { return !Mix_PlayingMusic(); });
+    Mix_FreeMusic(music);
+    Close();
+    // From the mixer's first sound on, for the tune's length.
+    std::vector<std::int16_t> played = SamplesFrom(start);
+    const auto sound = std::find_if(played.begin(), played.end(), [](std::int16_t s) { return s != 0; });
+    played.erase(played.begin(), played.begin() + (sound - played.begin()) / 2 * 2);
+    ASSERT_GE(played.size(), rendered.size());
+    played.resize(rendered.size());
+
+    EXPECT_NEAR(Loudness(rendered) / Loudness(played), 1.0, 0.05);
+    EXPECT_NEAR(double(Peak(rendered)) / Peak(played), 1.0, 0.05);
 }
 
 class DiskAudioClip : public DiskAudio, public ::testing::WithParamInterface<ClipExpectation> {};

@@ -1,0 +1,130 @@
+// The background music as it reaches the sound device: SDL's disk driver
+// (chosen by CTest) writes the mixed output to a file.
+#include "platform/music_renderer.h"
+#include "platform/qt/sound_player.h"
+#include "assets/sound_clips.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace quorble {
+namespace {
+
+namespace fs = std::filesystem;
+using Samples = std::vector<std::int16_t>;
+
+// Gives each test an output file of its own; a delay of 1 ms per buffer
+// lets the driver run many times faster than real time.
+class MusicPlayback : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        ASSERT_STREQ(driver ? driver : "", "disk") << "run through CTest, which sets SDL_AUDIODRIVER=disk";
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        output_ = fs::temp_directory_path() / ("quorble-music-" + std::to_string(::getpid()) + "-" + name + ".raw");
+        ::setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+
+    void TearDown() override { fs::remove(output_); }
+
+    std::uintmax_t BytesWritten() const
+    {
+        std::error_code error;
+        const auto size = fs::file_size(output_, error);
+        return error ? 0 : size;
+    }
+
+    Samples Output() const
+    {
+        std::ifstream in(output_, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        Samples samples(bytes.size() / sizeof(std::int16_t));
+        std::copy_n(bytes.data(), samples.size() * sizeof(std::int16_t), reinterpret_cast<char*>(samples.data()));
+        return samples;
+    }
+
+    // Waits, without a limit of its own (the test run has one), until
+    // `done` holds.
+    static void WaitUntil(const std::function<bool()>& done)
+    {
+        while (!done())
+            SDL_Delay(20);
+    }
+
+    fs::path output_;
+};
+
+// Stereo frames that are not both zero: the device plays silence while
+// the music waits for its next frames, and nothing is lost meanwhile, so
+// without the silent frames the output is the music itself.
+Samples Sounding(const Samples& samples)
+{
+    Samples out;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2)
+        if (samples[i] != 0 || samples[i + 1] != 0)
+            out.insert(out.end(), {samples[i], samples[i + 1]});
+    return out;
+}
+
+TEST_F(MusicPlayback, PlaysTheRenderedLoopOverAndOver)
+{
+    const assets::Bytes tune = assets::Sounds().backgroundMusic;
+    // The device opens at the default rate, which the disk driver keeps.
+    TuneLoop reference;
+    ASSERT_EQ(RenderMusicLoop(tune, SoundPlayer::GeneralMidiSoundFont, MIX_DEFAULT_FREQUENCY, reference, {}), "");
+    const std::size_t frames = reference.Frames() + 2 * MIX_DEFAULT_FREQUENCY; // on into the second pass
+    Samples expected(frames * 2);
+    reference.Read(expected.data(), frames);
+    expected = Sounding(expected);
+
+    SoundPlayer player;
+    player.PlayMusic(tune);
+    ASSERT_TRUE(player.PlayingMusic());
+    int rate = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, nullptr, nullptr), 1);
+    ASSERT_EQ(rate, MIX_DEFAULT_FREQUENCY);
+    WaitUntil([&] { return Sounding(Output()).size() >= expected.size(); });
+    player.Close();
+    Samples heard = Sounding(Output());
+    heard.resize(expected.size());
+    EXPECT_TRUE(heard == expected);
+}
+
+class MusicPlaybackStop : public MusicPlayback, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MusicPlaybackStop, LeavesSilenceAfterIt)
+{
+    const bool onceHeard = GetParam();
+    SoundPlayer player;
+    player.PlayMusic(assets::Sounds().backgroundMusic);
+    if (onceHeard)
+        WaitUntil([&] { return !Sounding(Output()).empty(); });
+    player.StopMusic();
+    EXPECT_FALSE(player.PlayingMusic());
+    // A buffer already mixed may still be on its way to the file.
+    const std::uintmax_t stopped = BytesWritten() + 2 * 4096;
+    WaitUntil([&] { return BytesWritten() > stopped + 44100 * 4; });
+    player.Close();
+    const Samples output = Output();
+    EXPECT_TRUE(std::all_of(output.begin() + stopped / 2, output.end(), [](std::int16_t s) { return s == 0; }));
+    if (onceHeard) {
+        EXPECT_FALSE(Sounding(output).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicPlayback, MusicPlaybackStop, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnceHeard" : "AtOnce"; });
+
+} // namespace
+} // namespace quorble
