@@ -116,8 +116,8 @@ QWidget* DesignedWindow::makeWidget(Control& control, const PictureLookup& pictu
     switch (design.kind) {
     case Kind::DrawingBoard: {
         auto* board = new DrawingBoardWidget(name, design.width, design.height, design.boardGround, this);
-        // Carried as the design gives it, though nothing writes on a board.
-        board->setFont(ToFont(design.font));
+        // A board's font stays in its design: nothing writes on a board, and
+        // fitting the font would load a font face at start-up for nothing.
         connect(board, &DrawingBoardWidget::mousePressed, this, reportPress);
         connect(board, &DrawingBoardWidget::mouseReleased, this, [this, name](int button, int keys, int x, int y) {
             if (BoardReleaseHandler handler = Bound(released_, name))

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace quorble {
 
@@ -78,8 +80,48 @@ QPixmap LoadKeyedPixmap(const PictureLookup& pictures, const std::string& name)
     return QPixmap::fromImage(image);
 }
 
+namespace {
+
+// The largest pixel size at which the font's whole cell, ascent plus
+// descent, fits the design's height. The cell grows with the pixel size in
+// near proportion, so one measurement gives a close first guess, and only
+// the sizes next to it are measured: every size measured loads a font face.
+int CellFittingPixelSize(QFont font, int height)
+{
+    auto cell = [&font](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).height();
+    };
+    const int atHeight = cell(height);
+    if (atHeight <= height)
+        return height;
+    int size = std::clamp(height * height / atHeight, 1, height - 1);
+    while (size > 1 && cell(size) > height)
+        --size;
+    while (size + 1 < height && cell(size + 1) <= height)
+        ++size;
+    return size;
+}
+
+std::string FontKey(const FontDesign& design)
+{
+    std::string key = std::to_string(design.pixelHeight) + "/" + std::to_string(design.weight);
+    for (const std::string& family : design.families)
+        key += "/" + family;
+    return key;
+}
+
+} // namespace
+
 QFont ToFont(const FontDesign& design)
 {
+    // Many labels share a few designs (twenty in the hall of fame, two);
+    // each design is fitted once per run.
+    static std::map<std::string, QFont> fitted;
+    const std::string key = FontKey(design);
+    if (auto found = fitted.find(key); found != fitted.end())
+        return found->second;
+
     QStringList families;
     for (const std::string& family : design.families)
         families << QString::fromStdString(family);
@@ -95,12 +137,9 @@ QFont ToFont(const FontDesign& design)
     font.setFamilies(families);
     font.setWeight(static_cast<QFont::Weight>(design.weight));
     // The design measures the whole character cell, ascent plus descent;
-    // Qt's pixel size is the em, which is smaller. Shrink until the cell fits.
-    int size = design.pixelHeight;
-    font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(font).height() > design.pixelHeight)
-        font.setPixelSize(--size);
-    return font;
+    // Qt's pixel size is the em, which is smaller.
+    font.setPixelSize(CellFittingPixelSize(font, design.pixelHeight));
+    return fitted.emplace(key, font).first->second;
 }
 
 int MouseKeysOf(const QMouseEvent& event)

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,7 +24,7 @@ char ProgramName[] = "quorble";
 } // namespace
 
 QtPlatform::QtPlatform(PictureLookup pictures)
-    : argv_{ProgramName, nullptr}, application_(std::make_unique<QApplication>(argc_, argv_)),
+    : fontConfigReader_([] { FcInit(); }), argv_{ProgramName, nullptr}, application_(std::make_unique<QApplication>(argc_, argv_)),
       pictures_(std::move(pictures)), sound_(std::make_unique<SoundPlayer>())
 {
 }
