@@ -12,6 +12,7 @@
 #include "platform/qt/qt_platform.h"
 #include "scores/score_file.h"
 #include "scores/score_text.h"
+#include "long_name_table.h"
 #include "screen/main_window.h"
 #include "screen/main_window_design.h"
 
@@ -23,7 +24,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
 namespace quorble {
 namespace {
@@ -50,21 +50,6 @@ public:
         return false;
     }
 };
-
-// Random bytes from a fixed seed with no CR LF among them, as a name read
-// from a damaged score file can be.
-std::string RandomName(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string name;
-    while (name.size() < size) {
-        const char b = static_cast<char>(byte(random));
-        if (!(b == '\n' && !name.empty() && name.back() == '\r'))
-            name += b;
-    }
-    return name;
-}
 
 // A fresh directory for the score file.
 fs::path MakeScratchDir()
@@ -128,9 +113,7 @@ TEST_F(MainWindowOnScreen, ReleasingAButtonOnThePlayAreaLeavesTheGameAlone)
 // each label showing the name's beginning and giving back every byte.
 TEST_F(MainWindowOnScreen, NamesOfAnyLengthShowTheirBeginningAndReadBackWhole)
 {
-    HighScoreTable table;
-    for (int place = 1; place <= HighScoreCount; ++place)
-        table[place] = PadScore(1000 - place) + RandomName(place == 1 ? 1024 * 1024 : 10 * 1024, place);
+    const HighScoreTable table = test::LongNameTable();
     ASSERT_TRUE(WriteFileBytes(ScoreFilePath(dir_.string()), ScoreFileBytes(table)));
 
     Window& main = Start();

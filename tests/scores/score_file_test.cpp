@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/gbk.h"
 #include "scores/score_text.h"
+#include "long_name_table.h"
 
 namespace quorble {
 namespace {
@@ -121,26 +121,9 @@ TEST_F(ScoreFile, NamesOfTwoByteCharactersAndInvalidBytesComeBackUnchanged)
     EXPECT_EQ(Read(), content);
 }
 
-// Random bytes from a fixed seed with no CR LF among them (a lone CR or LF
-// may stand in a name read from a damaged file).
-std::string RandomName(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string name;
-    while (name.size() < size) {
-        const char b = static_cast<char>(byte(random));
-        if (!(b == '\n' && !name.empty() && name.back() == '\r'))
-            name += b;
-    }
-    return name;
-}
-
 TEST_F(ScoreFile, NamesOfAnyLengthComeBackByteForByte)
 {
-    HighScoreTable table;
-    for (int place = 1; place <= HighScoreCount; ++place)
-        table[place] = PadScore(1000 - place) + RandomName(place == 1 ? 1024 * 1024 : 10 * 1024, place);
+    const HighScoreTable table = test::LongNameTable();
     ASSERT_TRUE(SaveHighScores(table, path).saved);
     const std::string saved = Read();
 
