@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,7 +22,7 @@ char ProgramName[] = "quorble";
 } // namespace
 
 QtPlatform::QtPlatform(PictureLookup pictures)
-    : fontConfigReader_([] { FcInit(); }), argv_{ProgramName, nullptr}, application_(std::make_unique<QApplication>(argc_, argv_)),
+    : argv_{ProgramName, nullptr}, application_(std::make_unique<QApplication>(argc_, argv_)),
       pictures_(std::move(pictures)), sound_(std::make_unique<SoundPlayer>())
 {
 }

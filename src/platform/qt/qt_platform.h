@@ -3,7 +3,6 @@
 #include "platform/qt/qt_conversions.h"
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 class QApplication;
@@ -45,10 +44,6 @@ protected:
 private:
     void runExitRoutines();
 
-    // Reads the system's font configuration while Qt loads its platform
-    // plugin and connects to the display (declared first, so it starts
-    // first): the first window's captions then find it ready.
-    std::jthread fontConfigReader_;
     int argc_ = 1;
     char* argv_[2];
     std::unique_ptr<QApplication> application_;
