@@ -57,7 +57,8 @@ declare -A title=([reference]="Quorble reference" [three]="Quorble" [two]="Quorb
 declare -A painted=([reference]="pixel:270,240,285aa0" [three]="board" [two]="board")
 
 echo "Building into $build/ ..." >&2
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The driver and the reference window are built with the tests.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBLE_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --parallel 4 --target quorble-three quorble-two quorble-xdrive quorble-reference-window >/dev/null
 xdrive="$(realpath "$build/quorble-xdrive")"
 
