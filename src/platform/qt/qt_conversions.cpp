@@ -48,14 +48,18 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 QImage ToImage(const std::vector<Color>& pixels, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            Color c = pixels[static_cast<size_t>(y) * width + x];
-            line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-        }
-    }
+    ConvertArea(pixels, width, {0, 0, width, height}, image);
     return image;
+}
+
+void ConvertArea(const std::vector<Color>& pixels, int width, const PixelArea& area, QImage& image)
+{
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const Color* from = pixels.data() + static_cast<size_t>(y) * width;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = area.x; x < area.x + area.width; ++x)
+            to[x] = qRgb(RedOf(from[x]), GreenOf(from[x]), BlueOf(from[x]));
+    }
 }
 
 QPixmap LoadPixmap(const PictureLookup& pictures, const std::string& name)
@@ -145,12 +149,9 @@ QFont ToFont(const FontDesign& design)
 int MouseKeysOf(const QMouseEvent& event)
 {
     int keys = 0;
-    if (event.buttons() & Qt::LeftButton)
-        keys += LeftButtonKey;
-    if (event.buttons() & Qt::RightButton)
-        keys += RightButtonKey;
-    if (event.buttons() & Qt::MiddleButton)
-        keys += MiddleButtonKey;
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (event.buttons() & button)
+            keys += MouseButtonKey(button);
     if (event.modifiers() & Qt::ShiftModifier)
         keys += ShiftKey;
     if (event.modifiers() & Qt::ControlModifier)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/color.h"
+#include "platform/surface.h"
 #include "platform/window_design.h"
 
 #include <QColor>
@@ -24,6 +25,10 @@ QColor ToQColor(Color color);
 
 // w × h pixels, top row first, as an opaque image.
 QImage ToImage(const std::vector<Color>& pixels, int width, int height);
+
+// Writes `area` of `width`-wide pixels (top row first) into the same place
+// of an opaque image of at least that size.
+void ConvertArea(const std::vector<Color>& pixels, int width, const PixelArea& area, QImage& image);
 
 // The named picture, or a null pixmap when it is missing or not a picture.
 QPixmap LoadPixmap(const PictureLookup& pictures, const std::string& name);
