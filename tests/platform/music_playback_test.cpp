@@ -1,9 +1,13 @@
 // The background music as it reaches the sound device: SDL's disk driver
 // (chosen by CTest) writes the mixed output to a file.
 #include "platform/music_renderer.h"
+#include "platform/qt/late_sound.h"
 #include "platform/qt/sound_player.h"
 #include "assets/sound_clips.h"
 
+#include <QCoreApplication>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +129,65 @@ TEST_P(MusicPlaybackStop, LeavesSilenceAfterIt)
 
 INSTANTIATE_TEST_SUITE_P(MusicPlayback, MusicPlaybackStop, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "OnceHeard" : "AtOnce"; });
+
+// The platform's sound, whose module is loaded on a thread of its own once
+// asked: music asked for before then is kept for it, from the event loop.
+class LateMusic : public MusicPlayback {
+protected:
+    // Runs the event loop until `done` holds.
+    static void ServeUntil(const std::function<bool()>& done)
+    {
+        WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return done();
+        });
+    }
+
+    int argc_ = 1;
+    char name_[8] = "quorble";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication application_{argc_, argv_};
+};
+
+TEST_F(LateMusic, AskedForBeforeTheModuleIsLoadedStartsOnceItIs)
+{
+    LateSound sound;
+    sound.PlayMusic(assets::Sounds().backgroundMusic);
+    sound.StartLoading();
+    ServeUntil([&] { return !Sounding(Output()).empty(); });
+    sound.Close();
+}
+
+TEST_F(LateMusic, StoppedBeforeTheModuleIsLoadedNeverStarts)
+{
+    LateSound sound;
+    sound.PlayMusic(assets::Sounds().backgroundMusic);
+    sound.StopMusic();
+    sound.StartLoading();
+    // A second and a half of output: the music, had it started, would
+    // sound within its first half second.
+    ServeUntil([&] { return BytesWritten() > 44100 * 4 * 3 / 2; });
+    sound.Close();
+    EXPECT_TRUE(Sounding(Output()).empty());
+}
+
+TEST(LateSound, WithoutItsModuleStaysSilentAndSaysSoOnce)
+{
+    ::testing::internal::CaptureStderr();
+    {
+        LateSound sound("libquorble-no-such-module.so");
+        sound.PlayMusic(assets::Sounds().backgroundMusic);
+        sound.StartLoading();
+        sound.Play(assets::Sounds().clickSound);
+        sound.StopMusic();
+        sound.PlayMusic(assets::Sounds().backgroundMusic);
+        sound.Play(assets::Sounds().clickSound);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, ::testing::StartsWith("Quorble: no sound ("));
+    EXPECT_THAT(said, ::testing::HasSubstr("libquorble-no-such-module.so"));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
 
 } // namespace
 } // namespace quorble

@@ -379,6 +379,7 @@ void DesignedWindow::raiseCreated() { dispatch(created_); }
 
 void DesignedWindow::paintEvent(QPaintEvent*)
 {
+    platform_.windowPainted();
     QPainter painter(this);
     if (!frame_.isNull()) {
         painter.fillRect(rect(), FrameColour);

@@ -3,7 +3,7 @@
 #include "platform/design_lookup.h"
 #include "platform/gbk.h"
 #include "platform/qt/designed_window.h"
-#include "platform/qt/sound_player.h"
+#include "platform/qt/late_sound.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,8 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 
 namespace quorble {
 
@@ -22,9 +26,16 @@ char ProgramName[] = "quorble";
 } // namespace
 
 QtPlatform::QtPlatform(PictureLookup pictures)
-    : argv_{ProgramName, nullptr}, application_(std::make_unique<QApplication>(argc_, argv_)),
-      pictures_(std::move(pictures)), sound_(std::make_unique<SoundPlayer>())
+    : argv_{ProgramName, nullptr}, pictures_(std::move(pictures)), sound_(std::make_unique<LateSound>())
 {
+    // Making the application object mostly waits on the display server and
+    // loads plugins; meanwhile a thread reads the system's font
+    // configuration, which the first caption needs and which Qt would
+    // otherwise read only then. Qt reads no font configuration while the
+    // application object is made, and the reader has ended before anything
+    // else runs, so the two never read it at once.
+    std::jthread fontConfiguration([] { FcInit(); });
+    application_ = std::make_unique<QApplication>(argc_, argv_);
 }
 
 QtPlatform::~QtPlatform()
@@ -126,6 +137,14 @@ void QtPlatform::playMusicOf(const DesignedWindow& window, Bytes midi)
 {
     musicOwner_ = &window;
     sound_->PlayMusic(midi);
+}
+
+void QtPlatform::windowPainted()
+{
+    // The sound is made ready once the first window is on the screen: the
+    // call comes after this paint has been shown.
+    if (!std::exchange(soundAsked_, true))
+        QTimer::singleShot(0, application_.get(), [this] { sound_->StartLoading(); });
 }
 
 void QtPlatform::windowClosed(const DesignedWindow& window)

@@ -10,7 +10,7 @@ class QApplication;
 namespace quorble {
 
 class DesignedWindow;
-class SoundPlayer;
+class LateSound;
 
 // The platform on a real desktop: Qt Widgets for the windows, SDL_mixer for
 // sound. It owns the application object, so make exactly one, before any
@@ -36,6 +36,7 @@ public:
     // For the windows.
     bool delaying() const { return delaying_ > 0; }
     void playMusicOf(const DesignedWindow& window, Bytes midi);
+    void windowPainted();
     void windowClosed(const DesignedWindow& window);
 
 protected:
@@ -49,7 +50,8 @@ private:
     std::unique_ptr<QApplication> application_;
     PictureLookup pictures_;
     SystemRandom random_;
-    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<LateSound> sound_;
+    bool soundAsked_ = false;
     std::unique_ptr<DesignedWindow> startWindow_;
     const DesignedWindow* musicOwner_ = nullptr;
     std::vector<Handler> exitRoutines_;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/qt/sound_output.h"
 #include "platform/tune_loop.h"
 
 namespace quorble {
@@ -30,28 +31,25 @@ namespace quorble {
 // is made, and playing costs no more than copying samples. Playback
 // starts with the first rendered frames while the rest is still being
 // made. Without the soundfont the game plays no music and says so once.
-class SoundPlayer {
+class SoundPlayer final : public SoundOutput {
 public:
     static constexpr const char* GeneralMidiSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
     explicit SoundPlayer(std::string soundFont = GeneralMidiSoundFont);
-    ~SoundPlayer();
+    ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    using Bytes = std::span<const std::uint8_t>;
+    // Opens the audio device now rather than at the first sound; tells
+    // whether there is one.
+    bool Open();
 
-    // Starts a WAV file and returns at once.
-    void Play(Bytes wav);
-    // Plays a Standard MIDI File over and over until stopped; replaces the
-    // music playing. Returns at once; the bytes are copied.
-    void PlayMusic(Bytes midi);
-    // Stops the music, and its rendering if that is still going on.
-    void StopMusic();
+    void Play(Bytes wav) override;
+    void PlayMusic(Bytes midi) override;
+    void StopMusic() override;
     // Stops the music and every effect.
     void StopAll();
-    // Stops everything and closes the audio device.
-    void Close();
+    void Close() override;
 
     // Effects still sounding, and effects whose samples are still held.
     int Playing() const;
@@ -61,7 +59,6 @@ public:
     bool PlayingMusic() const { return music_ != nullptr; }
 
 private:
-    bool Open();
     void FreeFinished();
     void Keep(int channel, Mix_Chunk* chunk);
     static void Report(const char* what);

@@ -1,0 +1,114 @@
+#include "late_sound.h"
+
+#include "platform/files.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <utility>
+
+namespace quorble {
+
+namespace {
+
+// The module is looked for beside the program, then in the build tree the
+// program was built in (the tests and the cost script run copies of it).
+// The search is done here rather than left to the run path, which a
+// sanitizer's own dlopen would not see.
+std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    const fs::path places[] = {fs::path(GetProgramDir()) / name, fs::path(QUORBLE_SOUND_MODULE_DIR) / name};
+    const auto found = std::find_if(std::begin(places), std::end(places), [](const fs::path& place) {
+        std::error_code error;
+        return fs::is_regular_file(place, error);
+    });
+    if (found == std::end(places)) {
+        std::fprintf(stderr, "Quorble: no sound (no %s beside the program or in %s)\n", name.c_str(),
+                     QUORBLE_SOUND_MODULE_DIR);
+        return nullptr;
+    }
+    // Never unloaded: the audio libraries keep threads and handlers of
+    // their own until the process ends.
+    void* module = dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::fprintf(stderr, "Quorble: no sound (%s)\n", dlerror());
+        return nullptr;
+    }
+    auto open = reinterpret_cast<SoundOutput* (*)()>(dlsym(module, "QuorbleOpenSound"));
+    if (!open) {
+        std::fprintf(stderr, "Quorble: no sound (%s)\n", dlerror());
+        return nullptr;
+    }
+    return std::unique_ptr<SoundOutput>(open());
+}
+
+} // namespace
+
+LateSound::LateSound() : LateSound(QUORBLE_SOUND_MODULE) {}
+
+LateSound::LateSound(std::string module) : module_(std::move(module)) {}
+
+LateSound::~LateSound() { Close(); }
+
+void LateSound::StartLoading()
+{
+    if (state_ != State::NotStarted)
+        return;
+    state_ = State::Loading;
+    loading_ = std::async(std::launch::async, [this] {
+        std::unique_ptr<SoundOutput> output = LoadSoundModule(module_);
+        // Music that is waiting starts from the event loop, without waiting
+        // for the next sound.
+        QMetaObject::invokeMethod(&loaded_, [this] { this->output(true); }, Qt::QueuedConnection);
+        return output;
+    });
+}
+
+SoundOutput* LateSound::output(bool wait)
+{
+    if (state_ == State::Loading &&
+        (wait || loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        state_ = State::Loaded;
+        output_ = loading_.get();
+        if (output_ && waitingMusic_)
+            output_->PlayMusic(*waitingMusic_);
+        waitingMusic_.reset();
+    }
+    return output_.get();
+}
+
+void LateSound::Play(Bytes wav)
+{
+    StartLoading();
+    if (SoundOutput* out = output(true))
+        out->Play(wav);
+}
+
+void LateSound::PlayMusic(Bytes midi)
+{
+    if (SoundOutput* out = output(false))
+        out->PlayMusic(midi);
+    else if (state_ != State::Loaded)
+        waitingMusic_.emplace(midi.begin(), midi.end());
+}
+
+void LateSound::StopMusic()
+{
+    waitingMusic_.reset();
+    if (SoundOutput* out = output(false))
+        out->StopMusic();
+}
+
+void LateSound::Close()
+{
+    waitingMusic_.reset();
+    if (SoundOutput* out = output(true))
+        out->Close();
+}
+
+} // namespace quorble

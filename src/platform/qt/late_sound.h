@@ -1,0 +1,60 @@
+#pragma once
+#include "platform/qt/sound_output.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorble {
+
+// The desktop platform's sound, made ready late and aside. Loading the
+// sound module (SDL_mixer, FluidSynth and the few dozen libraries they
+// pull in) and opening the audio device take longer than showing a
+// window, so they happen on a thread of its own, started when asked (the
+// platform asks once its first window has been painted). Music asked for
+// before then is kept and starts as soon as the module is ready; an effect
+// waits for the module. Everything but the loading runs on the thread
+// that made the object. Without the module or an audio device the game is
+// silent and says so once on stderr.
+class LateSound {
+public:
+    using Bytes = SoundOutput::Bytes;
+
+    // The game's own sound module, or another of that name (no folder) that
+    // gives the same entry.
+    LateSound();
+    explicit LateSound(std::string module);
+    ~LateSound();
+    LateSound(const LateSound&) = delete;
+    LateSound& operator=(const LateSound&) = delete;
+
+    // Starts loading the module; does nothing once started.
+    void StartLoading();
+    void Play(Bytes wav);
+    void PlayMusic(Bytes midi);
+    void StopMusic();
+    // Waits for the module if it is being loaded, then closes the device.
+    void Close();
+
+private:
+    enum class State { NotStarted, Loading, Loaded };
+
+    // The output, once loaded: with `wait`, waits for the loading to end.
+    SoundOutput* output(bool wait);
+
+    std::string module_;
+    // Receives the loader's word that it is done; the loader's queued
+    // call dies with it.
+    QObject loaded_;
+    State state_ = State::NotStarted;
+    std::future<std::unique_ptr<SoundOutput>> loading_;
+    std::unique_ptr<SoundOutput> output_;
+    std::optional<std::vector<std::uint8_t>> waitingMusic_;
+};
+
+} // namespace quorble
