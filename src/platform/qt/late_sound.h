@@ -18,7 +18,7 @@ namespace quorble {
 // window, so they happen on a thread of its own, started when asked (the
 // platform asks once its first window has been painted). Music asked for
 // before then is kept and starts as soon as the module is ready; an effect
-// waits for the module. Everything but the loading runs on the thread
+// waits for the module (effects answer the player, after the window shows). Everything but the loading runs on the thread
 // that made the object. Without the module or an audio device the game is
 // silent and says so once on stderr.
 class LateSound {
@@ -35,6 +35,7 @@ public:
 
     // Starts loading the module; does nothing once started.
     void StartLoading();
+    // Starts the loading if need be, and waits for it.
     void Play(Bytes wav);
     void PlayMusic(Bytes midi);
     void StopMusic();
