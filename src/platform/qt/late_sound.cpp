@@ -15,6 +15,13 @@ namespace quorble {
 
 namespace {
 
+// Tells the player why the game stays silent; the answer of a failed load.
+std::unique_ptr<SoundOutput> NoSound(const std::string& why)
+{
+    std::fprintf(stderr, "Quorble: no sound (%s)\n", why.c_str());
+    return nullptr;
+}
+
 // The module is looked for beside the program, then in the build tree the
 // program was built in (the tests and the cost script run copies of it).
 // The search is done here rather than left to the run path, which a
@@ -27,23 +34,16 @@ std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& name)
         std::error_code error;
         return fs::is_regular_file(place, error);
     });
-    if (found == std::end(places)) {
-        std::fprintf(stderr, "Quorble: no sound (no %s beside the program or in %s)\n", name.c_str(),
-                     QUORBLE_SOUND_MODULE_DIR);
-        return nullptr;
-    }
+    if (found == std::end(places))
+        return NoSound("no " + name + " beside the program or in " QUORBLE_SOUND_MODULE_DIR);
     // Never unloaded: the audio libraries keep threads and handlers of
     // their own until the process ends.
     void* module = dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        std::fprintf(stderr, "Quorble: no sound (%s)\n", dlerror());
-        return nullptr;
-    }
+    if (!module)
+        return NoSound(dlerror());
     auto open = reinterpret_cast<SoundOutput* (*)()>(dlsym(module, "QuorbleOpenSound"));
-    if (!open) {
-        std::fprintf(stderr, "Quorble: no sound (%s)\n", dlerror());
-        return nullptr;
-    }
+    if (!open)
+        return NoSound(dlerror());
     return std::unique_ptr<SoundOutput>(open());
 }
 

@@ -18,9 +18,10 @@ namespace quorble {
 // window, so they happen on a thread of its own, started when asked (the
 // platform asks once its first window has been painted). Music asked for
 // before then is kept and starts as soon as the module is ready; an effect
-// waits for the module (effects answer the player, after the window shows). Everything but the loading runs on the thread
-// that made the object. Without the module or an audio device the game is
-// silent and says so once on stderr.
+// waits for the module (effects answer the player, after the window
+// shows). Everything but the loading runs on the thread that made the
+// object. Without the module or an audio device the game is silent and
+// says so once on stderr.
 class LateSound {
 public:
     using Bytes = SoundOutput::Bytes;
