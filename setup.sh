@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 game_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins
-  libsdl2-mixer-dev libasound2-dev libfluidsynth-dev libfontconfig-dev timgm6mb-soundfont xdg-utils
+  libsdl2-mixer-dev libasound2-dev libfluidsynth-dev libglib2.0-dev libfontconfig-dev timgm6mb-soundfont xdg-utils
   fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
 )
 # What only the tests and benchmarks need besides.

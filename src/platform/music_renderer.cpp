@@ -1,6 +1,7 @@
 #include "music_renderer.h"
 
 #include <fluidsynth.h>
+#include <glib.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -34,15 +35,38 @@ struct PlayerDeleter {
     void operator()(fluid_player_t* player) const { delete_fluid_player(player); }
 };
 
-// FluidSynth logs on its own to stderr; the game reports its failures once,
-// in its own words.
+// Set on a thread while it loads a soundfont.
+thread_local bool loadingSoundFont = false;
+GLogFunc glibDefaultHandler = nullptr;
+
+// GLib's messages pass on as ever, but for those of a soundfont loader.
+void DropLoaderMessages(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data)
+{
+    if (!loadingSoundFont)
+        glibDefaultHandler(domain, level, message, data);
+}
+
+// FluidSynth logs on its own to stderr, and so, through GLib, does the
+// loader of other formats (libinstpatch) to which it hands a soundfont
+// that its own loader refuses, such as one cut short: a blank line and a
+// CRITICAL. The game reports its failures once, in its own words.
 void SilenceSynthesizerLog()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = 0; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, nullptr, nullptr);
+        glibDefaultHandler = g_log_set_default_handler(DropLoaderMessages, nullptr);
     });
+}
+
+// Loads the soundfont with the loaders' own messages dropped.
+bool LoadSoundFont(fluid_synth_t* synth, const std::string& soundFont)
+{
+    loadingSoundFont = true;
+    const bool loaded = fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED;
+    loadingSoundFont = false;
+    return loaded;
 }
 
 // Ticks per quarter note from the file's header; 0 when it has none (or
@@ -84,7 +108,7 @@ public:
             return "no synthesizer";
         // Checked first: a file that is no soundfont at all would be handed
         // on to a loader of other formats, which complains on stderr.
-        if (!fluid_is_soundfont(soundFont.c_str()) || fluid_synth_sfload(synth_.get(), soundFont.c_str(), 1) == FLUID_FAILED)
+        if (!fluid_is_soundfont(soundFont.c_str()) || !LoadSoundFont(synth_.get(), soundFont))
             return "cannot read the soundfont " + soundFont;
         player_.reset(new_fluid_player(synth_.get()));
         if (!player_ || fluid_player_add_mem(player_.get(), midi.data(), midi.size()) != FLUID_OK ||

@@ -15,7 +15,7 @@ namespace quorble {
 namespace {
 
 // The General MIDI voices the game plays its music with.
-constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* SoundFont = test::SystemSoundFont;
 
 // The background music: 30,725 ticks at 480 a quarter note and 500,000 us
 // a quarter note.
@@ -133,10 +133,13 @@ std::vector<std::uint8_t> Tune(std::size_t bytes = SIZE_MAX)
     return {music.begin(), music.begin() + std::min(bytes, music.size())};
 }
 
+const test::CutSoundFont cutSoundFont;
+
 INSTANTIATE_TEST_SUITE_P(
     MusicRenderer, MusicRendererFailure,
     ::testing::Values(FailureCase{"no soundfont", Tune(), "/nonexistent/quorble.sf2"},
                       FailureCase{"a soundfont that is none", Tune(), NotASoundFont()},
+                      FailureCase{"a soundfont cut short", Tune(), cutSoundFont.path()},
                       FailureCase{"no tune", {}, SoundFont},
                       FailureCase{"a tune cut short", Tune(30), SoundFont},
                       FailureCase{"a tune without notes or length", test::ByteVector{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 0, 1, 0xE0}, SoundFont}),

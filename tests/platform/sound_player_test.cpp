@@ -91,6 +91,25 @@ TEST(SoundPlayer, WithoutTheSoundFontPlaysNoMusicAndSaysSoInOneLine)
                          })));
 }
 
+// A soundfont cut short passes the header check, and its loaders would
+// say so on stderr themselves (through GLib); only the game's own line is
+// printed, once, however often the music is asked for.
+TEST(SoundPlayer, WithADamagedSoundFontPlaysNoMusicAndSaysSoInOneLineOfItsOwn)
+{
+    const test::CutSoundFont cut;
+    EXPECT_EXIT(
+        {
+            SoundPlayer player(cut.path());
+            player.PlayMusic(test::MakeMidi());
+            player.PlayMusic(test::MakeMidi());
+            player.Play(test::MakeWav(100));
+            player.Close();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        ::testing::MatchesRegex("Quorble: cannot play the music \\(cannot read the soundfont [^\n]*\\)\n"));
+}
+
 class SoundPlayerSignals : public ::testing::TestWithParam<int> {};
 
 TEST_P(SoundPlayerSignals, LeavesCtrlCAndTerminateToTheProcess)

@@ -2,7 +2,11 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
+#include <unistd.h>
 
 namespace quorble::test {
 
@@ -129,5 +133,19 @@ ByteVector MakeMidi()
     out.insert(out.end(), events.begin(), events.end());
     return out;
 }
+
+CutSoundFont::CutSoundFont() : path_((std::filesystem::temp_directory_path() / "quorble-cut-soundfont-XXXXXX").string())
+{
+    const int fd = ::mkstemp(path_.data());
+    EXPECT_GE(fd, 0) << "cannot make a temporary file for the soundfont";
+    ::close(fd);
+    std::ifstream whole(SystemSoundFont, std::ios::binary);
+    std::string start(100'000, '\0');
+    whole.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(whole.gcount()));
+    std::ofstream(path_, std::ios::binary) << start;
+}
+
+CutSoundFont::~CutSoundFont() { std::filesystem::remove(path_); }
 
 } // namespace quorble::test

@@ -43,4 +43,22 @@ std::string TestName(const char* description);
 // A Standard MIDI File of one track with a single note.
 ByteVector MakeMidi();
 
+// The General MIDI soundfont that the game's music is played with.
+inline constexpr const char* SystemSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// That soundfont cut short after its first 100,000 bytes, as a damaged
+// download or disk leaves one, in a temporary file of its own that goes
+// with this object.
+class CutSoundFont {
+public:
+    CutSoundFont();
+    ~CutSoundFont();
+    CutSoundFont(const CutSoundFont&) = delete;
+    CutSoundFont& operator=(const CutSoundFont&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 } // namespace quorble::test

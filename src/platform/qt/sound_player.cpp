@@ -104,17 +104,17 @@ void SoundPlayer::PlayMusic(Bytes midi)
         return;
     StopMusic();
     if (!std::filesystem::exists(soundFont_)) {
-        if (!std::exchange(noSoundFontReported_, true))
+        if (!musicTroubleReported_.exchange(true))
             std::fprintf(stderr, "Quorble: no music (no soundfont %s)\n", soundFont_.c_str());
         return;
     }
     int rate = 0;
     Mix_QuerySpec(&rate, nullptr, nullptr);
     music_ = std::make_unique<TuneLoop>();
-    renderer_ = std::jthread([tune = std::vector<std::uint8_t>(midi.begin(), midi.end()), font = soundFont_, rate,
-                              loop = music_.get()](std::stop_token stop) {
+    renderer_ = std::jthread([this, tune = std::vector<std::uint8_t>(midi.begin(), midi.end()), font = soundFont_,
+                              rate, loop = music_.get()](std::stop_token stop) {
         const std::string error = RenderMusicLoop(tune, font, rate, *loop, stop);
-        if (!error.empty())
+        if (!error.empty() && !musicTroubleReported_.exchange(true))
             std::fprintf(stderr, "Quorble: cannot play the music (%s)\n", error.c_str());
     });
     Mix_HookMusic(FillMusic, music_.get());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -68,7 +69,9 @@ private:
     Audio audio_ = Audio::Closed;
     std::vector<Mix_Chunk*> chunks_; // by channel
     std::string soundFont_;
-    bool noSoundFontReported_ = false;
+    // Why the music cannot play is said once per player, however often it
+    // is asked for; set by the renderer's thread too.
+    std::atomic<bool> musicTroubleReported_ = false;
     // The loop being played; the thread that renders it ends before the
     // loop is freed.
     std::unique_ptr<TuneLoop> music_;
