@@ -51,6 +51,12 @@ case "${1:-}" in
   play)
     edition="${2:-three}"
     case "$edition" in three|two) ;; *) echo "edition must be 'three' or 'two'" >&2; exit 2;; esac
+    # Said before a minute of building, not after it.
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "No display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set):" \
+        "run './setup.sh play' from a desktop session. './setup.sh test' needs no display." >&2
+      exit 1
+    fi
     install_missing "${game_packages[@]}"
     build OFF
     exec "build/quorble-$edition"

@@ -13,6 +13,7 @@
 #include "assets/assets.h"
 #include "dialogs/hall_of_fame.h"
 #include "dialogs/side_window_designs.h"
+#include "platform/files.h"
 #include "platform/qt/designed_window.h"
 #include "platform/qt/qt_platform.h"
 #include "scores/score_text.h"
@@ -41,7 +42,7 @@ struct Desktop {
     {
         platform.LoadStartWindow(MainWindowDesign(), [this](Window& window) { game.mainWindow = &window; });
     }
-    QtPlatform platform{GamePictures()};
+    QtPlatform platform{GamePictures(), GetProgramDir()};
     Game game{ThreeBallEdition, platform, "."};
 };
 

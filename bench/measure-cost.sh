@@ -121,6 +121,8 @@ for run in $(seq "$runs"); do
     folder="$scratch/run$run-$p"
     mkdir -p "$folder"
     cp "${binary[$p]}" "$folder/"
+    # The game loads its sound module from its own folder only.
+    [ "$p" = reference ] || cp "$build/libquorble-sound.so" "$folder/"
     [ "$p" = reference ] || low_table >"$folder/pellox.ini"
     answer="$(cd "$folder" && DISPLAY="${display[$p]}" SDL_AUDIODRIVER=dummy \
       "$xdrive" --title "${title[$p]}" --timeout 30000 launch --painted "${painted[$p]}" \

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "platform/platform.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,7 +13,7 @@ namespace quorble {
 // built as, the platform it draws and sounds through, and the main window
 // once it exists.
 struct Game {
-    Game(const Edition& edition, Platform& platform, std::string programDir)
+    Game(const Edition& edition, Platform& platform, std::optional<std::string> programDir)
         : edition(edition), platform(platform), programDir(std::move(programDir))
     {
     }
@@ -20,7 +21,9 @@ struct Game {
     const Edition& edition;
     Platform& platform;
     // Where the score file lives: the running program's own directory.
-    std::string programDir;
+    // Nothing when the program cannot tell it: then there is no score file,
+    // and the hall of fame lives in memory for the run.
+    std::optional<std::string> programDir;
     // The score file could not be read at start-up: records stay in memory
     // and the file is never written over, so nothing in it is lost.
     bool keepScoreFile = false;

@@ -44,11 +44,17 @@ void TellRecordNotSaved(Game& game, const std::string& reason)
     game.platform.ShowNotice(*game.mainWindow, Utf8ToGbk(notice));
 }
 
-// Saves the table, unless the file could not be read at start-up: what it
-// holds is unknown, and writing over it could lose the player's records.
+// Saves the table, unless the file could not be read at start-up (what it
+// holds is unknown, and writing over it could lose the player's records) or
+// the program does not know its own folder, where the file belongs.
 void SaveRecord(Game& game)
 {
     const std::string& path = game.state.scoreFilePath;
+    if (!game.programDir) {
+        TellRecordNotSaved(game, "The game cannot tell which folder it was started from, where its hall of fame "
+                                 "is kept, so the hall of fame is not saved.");
+        return;
+    }
     if (game.keepScoreFile) {
         TellRecordNotSaved(game, "The hall of fame " + path +
                                      " could not be read when the game started, so it is left as it is.");

@@ -199,12 +199,14 @@ bool FlushDirectoryOf(const fs::path& file)
 
 } // namespace
 
-std::string GetProgramDir()
+std::optional<std::string> GetProgramDir(std::string* error)
 {
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        exe = fs::current_path() / "quorble";
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        SetError(error, "cannot read /proc/self/exe: " + ec.message());
+        return std::nullopt;
+    }
     return exe.parent_path().string();
 }
 

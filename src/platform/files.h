@@ -9,8 +9,11 @@ namespace quorble {
 
 using ByteVector = std::vector<std::uint8_t>;
 
-// The directory that holds the running program, without a trailing "/".
-std::string GetProgramDir();
+// The directory that holds the running program, without a trailing "/", as
+// the kernel names it (/proc/self/exe). Nothing, with the reason in *error,
+// where that cannot be read: no other place, least of all the working
+// directory, is a safe guess for where to load code from or keep files.
+std::optional<std::string> GetProgramDir(std::string* error = nullptr);
 
 // True when something exists at path (a file, or anything else that is there).
 bool FileExists(const std::string& path);

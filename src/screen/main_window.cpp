@@ -73,7 +73,13 @@ void ShowBestEntry(Window& window, const HighScoreEntry& best)
 
 void LoadScores(Game& game)
 {
-    LoadedHighScores loaded = LoadHighScores(game.programDir);
+    if (!game.programDir) {
+        // No folder to look in: nothing is read or written anywhere else,
+        // least of all in the working directory.
+        game.state.highScores = DefaultHighScores();
+        return;
+    }
+    LoadedHighScores loaded = LoadHighScores(*game.programDir);
     if (loaded.warning)
         std::cerr << "quorble: " << *loaded.warning << "\n";
     game.keepScoreFile = loaded.keepFile;

@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "dialogs/hall_of_fame.h"
 #include "dialogs/side_window_designs.h"
+#include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/qt/designed_label.h"
 #include "platform/qt/designed_window.h"
@@ -73,7 +74,7 @@ protected:
     }
 
     fs::path dir_ = MakeScratchDir();
-    QtPlatform platform_{GamePictures()};
+    QtPlatform platform_{GamePictures(), GetProgramDir()};
     Game game_{ThreeBallEdition, platform_, dir_.string()};
 };
 

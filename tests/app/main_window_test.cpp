@@ -1,6 +1,7 @@
 #include "assets/sound_clips.h"
 #include "game/board.h"
 #include "platform/testing/recording_platform.h"
+#include "scores/high_score_table.h"
 #include "screen/main_window.h"
 #include "screen/main_window_design.h"
 
@@ -114,6 +115,21 @@ TEST_F(MainWindowTest, ShowsTheBestEntryOfTheScoreFile)
     RecordingWindow& window = Start();
     EXPECT_EQ(window.Caption("标签高分名"), "");
     EXPECT_EQ(window.Caption("标签最高分"), "0 0 0 1 2 3 4");
+}
+
+// A program that cannot tell its own folder reads and writes no score file,
+// least of all in the working directory, and plays with the defaults.
+TEST_F(MainWindowTest, WithoutItsOwnFolderShowsTheDefaultsAndWritesNoFile)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    game_.programDir.reset();
+    RecordingWindow& window = Start();
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(game_.state.highScores, DefaultHighScores());
+    EXPECT_EQ(window.Caption("标签高分名"), "Pellox");
+    EXPECT_EQ(window.Caption("标签最高分"), "0 0 0 0 8 7 0");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 TEST_F(MainWindowTest, PlayAreaCarriesItsBoldBlackFaceFont)

@@ -271,5 +271,22 @@ TEST_F(GameOverTest, AFileThatCouldNotBeReadAtStartIsNeverWrittenOver)
     EXPECT_NE(notices[0].detail.find(game_.state.scoreFilePath), std::string::npos) << notices[0].detail;
 }
 
+// Without its own folder the program has no score file to save to: the
+// record is kept for the run and the player is told why, and no file, the
+// one of an earlier start included, is written.
+TEST_F(GameOverTest, ARecordOfAProgramThatCannotTellItsFolderIsToldAndKept)
+{
+    const std::string before = ScoreFile();
+    game_.programDir.reset();
+    NameWith("Ann");
+    EndGame(871);
+    EXPECT_EQ(game_.state.highScores[1], "0000871Ann");
+    EXPECT_EQ(ScoreFile(), before);
+    const auto notices = platform_.Events(RecordedEvent::Kind::NoticeShown);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].detail.find("cannot tell which folder it was started from"), std::string::npos)
+        << notices[0].detail;
+}
+
 } // namespace
 } // namespace quorble

@@ -1,5 +1,6 @@
 #include "launched_program.h"
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +12,8 @@
 namespace quorble::xdrive {
 
 LaunchedProgram::LaunchedProgram(const std::filesystem::path& program, const std::filesystem::path& workDir,
-                                 const std::map<std::string, std::string>& environment)
+                                 const std::map<std::string, std::string>& environment,
+                                 const std::filesystem::path& errorFile, const std::function<bool()>& inChild)
 {
     std::string path = program.string();
     pid_ = fork();
@@ -24,7 +26,14 @@ LaunchedProgram::LaunchedProgram(const std::filesystem::path& program, const std
         if (chdir(workDir.c_str()) != 0)
             _exit(126);
         for (const auto& [name, value] : environment)
-            setenv(name.c_str(), value.c_str(), 1);
+            value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
+        if (!errorFile.empty()) {
+            const int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
+                _exit(126);
+        }
+        if (inChild && !inChild())
+            _exit(125);
         char* argv[] = {path.data(), nullptr};
         execv(argv[0], argv);
         _exit(127);

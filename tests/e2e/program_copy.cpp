@@ -24,6 +24,10 @@ ProgramCopy::ProgramCopy(const std::filesystem::path& program, const std::option
 {
     const std::filesystem::path copy = folder_ / program.filename();
     std::filesystem::copy_file(program, copy);
+    // The game loads its sound module from its own folder only.
+    const std::filesystem::path soundModule = program.parent_path() / SoundModuleName;
+    if (std::filesystem::exists(soundModule))
+        std::filesystem::copy_file(soundModule, folder_ / SoundModuleName);
     if (scoreFile)
         std::ofstream(folder_ / "pellox.ini", std::ios::binary) << *scoreFile;
     process_ = std::make_unique<LaunchedProgram>(

@@ -10,8 +10,11 @@
 
 namespace quorble::xdrive {
 
-// One of the game's programs copied into a fresh folder of its own (so the
-// score file beside it is its own too), started there on the X server of
+// The game's sound module, which a program loads from its own folder.
+inline constexpr const char* SoundModuleName = "libquorble-sound.so";
+
+// One of the game's programs copied into a fresh folder of its own with its
+// sound module (so the score file beside it is its own too), started there on the X server of
 // $DISPLAY with silent audio, and found on screen by its window. The
 // program is killed and the folder removed when this object goes.
 class ProgramCopy {

@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_windows.h"
 
@@ -19,7 +20,7 @@ TEST(DelayInput, ClickDuringADelayIsHandledAfterTheHandler)
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "needs an X server (the test run provides one)";
     TestPictures pictures;
-    QtPlatform platform(pictures.lookup());
+    QtPlatform platform(pictures.lookup(), GetProgramDir());
     std::vector<std::string> steps;
     Window& main = platform.LoadStartWindow(TestMainWindow(), [&](Window& w) {
         w.OnClicked("按钮", [&] { steps.push_back("clicked"); });

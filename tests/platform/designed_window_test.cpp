@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/qt/designed_label.h"
 #include "platform/qt/designed_window.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     TestPictures pictures_;
-    QtPlatform platform_{pictures_.lookup()};
+    QtPlatform platform_{pictures_.lookup(), GetProgramDir()};
 };
 
 TEST_F(DesignedWindowTest, BuildsClientAreaAndControlsFromTheDesign)
@@ -213,7 +214,7 @@ struct BoardDrawingCase {
 class BoardRepaint : public ::testing::TestWithParam<BoardDrawingCase> {
 protected:
     TestPictures pictures_;
-    QtPlatform platform_{pictures_.lookup()}; // the application the widget needs
+    QtPlatform platform_{pictures_.lookup(), GetProgramDir()}; // the application the widget needs
 };
 
 TEST_P(BoardRepaint, RepaintsOnlyThePixelsADrawingChanged)

@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_windows.h"
 
@@ -35,7 +36,7 @@ enum class ClosedBy { CloseWindowFromItsButton, TheUser };
 class ModalWindow : public ::testing::TestWithParam<ClosedBy> {
 protected:
     TestPictures pictures_;
-    QtPlatform platform_{pictures_.lookup()};
+    QtPlatform platform_{pictures_.lookup(), GetProgramDir()};
 };
 
 TEST_P(ModalWindow, WaitsInItsOwnLoopUntilTheWindowCloses)
@@ -92,7 +93,7 @@ constexpr const char* RoutineRan = "exit routine ran";
 void WithMainWindow(const std::function<void(QtPlatform& platform, Window& main)>& then)
 {
     TestPictures pictures;
-    QtPlatform platform(pictures.lookup());
+    QtPlatform platform(pictures.lookup(), GetProgramDir());
     platform.RegisterExitRoutine([] { std::fprintf(stderr, "%s\n", RoutineRan); });
     then(platform, platform.LoadStartWindow(TestMainWindow(), {}));
 }

@@ -1,9 +1,11 @@
 // The background music as it reaches the sound device: SDL's disk driver
 // (chosen by CTest) writes the mixed output to a file.
+#include "platform/files.h"
 #include "platform/music_renderer.h"
 #include "platform/qt/late_sound.h"
 #include "platform/qt/sound_player.h"
 #include "assets/sound_clips.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 
@@ -151,7 +153,7 @@ protected:
 
 TEST_F(LateMusic, AskedForBeforeTheModuleIsLoadedStartsOnceItIs)
 {
-    LateSound sound;
+    LateSound sound(GetProgramDir());
     sound.PlayMusic(assets::Sounds().backgroundMusic);
     sound.StartLoading();
     ServeUntil([&] { return !Sounding(Output()).empty(); });
@@ -160,7 +162,7 @@ TEST_F(LateMusic, AskedForBeforeTheModuleIsLoadedStartsOnceItIs)
 
 TEST_F(LateMusic, StoppedBeforeTheModuleIsLoadedNeverStarts)
 {
-    LateSound sound;
+    LateSound sound(GetProgramDir());
     sound.PlayMusic(assets::Sounds().backgroundMusic);
     sound.StopMusic();
     sound.StartLoading();
@@ -171,11 +173,22 @@ TEST_F(LateMusic, StoppedBeforeTheModuleIsLoadedNeverStarts)
     EXPECT_TRUE(Sounding(Output()).empty());
 }
 
-TEST(LateSound, WithoutItsModuleStaysSilentAndSaysSoOnce)
+// What the player hears of a sound module that cannot play: nothing, and
+// why, in one line.
+struct ModuleCase {
+    const char* description;
+    const char* module;
+    const char* said;
+};
+
+class LateSoundModule : public ::testing::TestWithParam<ModuleCase> {};
+
+TEST_P(LateSoundModule, ThatCannotPlayLeavesTheGameSilentAndSaysWhyOnce)
 {
+    const ModuleCase& module = GetParam();
     ::testing::internal::CaptureStderr();
     {
-        LateSound sound("libquorble-no-such-module.so");
+        LateSound sound(GetProgramDir(), module.module);
         sound.PlayMusic(assets::Sounds().backgroundMusic);
         sound.StartLoading();
         sound.Play(assets::Sounds().clickSound);
@@ -185,8 +198,71 @@ TEST(LateSound, WithoutItsModuleStaysSilentAndSaysSoOnce)
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, ::testing::StartsWith("Quorble: no sound ("));
-    EXPECT_THAT(said, ::testing::HasSubstr("libquorble-no-such-module.so"));
+    EXPECT_THAT(said, ::testing::HasSubstr(module.said));
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LateSound, LateSoundModule,
+    ::testing::Values(
+        ModuleCase{"none", "libquorble-no-such-module.so", "no libquorble-no-such-module.so beside the program"},
+        ModuleCase{"no output", "libquorble-test-silent-sound.so", "libquorble-test-silent-sound.so gave no sound output"},
+        ModuleCase{"one that throws", "libquorble-test-throwing-sound.so",
+                   "libquorble-test-throwing-sound.so failed while opening the sound output"}),
+    [](const auto& info) { return test::TestName(info.param.description); });
+
+// A working directory that holds a module of the game's name, which leaves
+// a mark when it is loaded, and the path of that mark.
+class ModuleInWorkingDirectory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quorble-module-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        fs::copy_file(fs::path(*GetProgramDir()) / "libquorble-test-silent-sound.so", folder_ / "libquorble-sound.so");
+        ::setenv("QUORBLE_TEST_MODULE_MARK", (folder_ / "loaded").c_str(), 1);
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        ::unsetenv("QUORBLE_TEST_MODULE_MARK");
+        fs::remove_all(folder_);
+    }
+
+    // Loads the sound with the game's module name, as the program would.
+    std::string LoadFrom(const std::optional<std::string>& folder)
+    {
+        ::testing::internal::CaptureStderr();
+        {
+            LateSound sound(folder);
+            sound.StartLoading();
+            sound.Close(); // waits for the loading to end
+        }
+        return ::testing::internal::GetCapturedStderr();
+    }
+    bool Loaded() const { return fs::exists(folder_ / "loaded"); }
+
+    fs::path folder_;
+    fs::path previous_;
+};
+
+// A program that cannot tell its own folder loads no code at all, least
+// of all from where the player stands; it has said why already.
+TEST_F(ModuleInWorkingDirectory, IsNeverLoadedWhenTheProgramsFolderIsUnknown)
+{
+    EXPECT_EQ(LoadFrom(std::nullopt), "");
+    EXPECT_FALSE(Loaded());
+}
+
+// The same module in the folder that the program names is loaded: the mark
+// above does show a load.
+TEST_F(ModuleInWorkingDirectory, IsLoadedFromTheFolderNamedAsTheProgramsOwn)
+{
+    EXPECT_THAT(LoadFrom(folder_.string()), ::testing::HasSubstr("gave no sound output"));
+    EXPECT_TRUE(Loaded());
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 #include "late_sound.h"
 
-#include "platform/files.h"
-
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 #include <utility>
 
 namespace quorble {
@@ -22,36 +18,45 @@ std::unique_ptr<SoundOutput> NoSound(const std::string& why)
     return nullptr;
 }
 
-// The module is looked for beside the program, then in the build tree the
-// program was built in (the tests and the cost script run copies of it).
-// The search is done here rather than left to the run path, which a
-// sanitizer's own dlopen would not see.
-std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& name)
+// The module is looked for in the program's own folder only. The search is
+// done here rather than left to the run path, which a sanitizer's own
+// dlopen would not see.
+std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& folder, const std::string& name)
 {
     namespace fs = std::filesystem;
-    const fs::path places[] = {fs::path(GetProgramDir()) / name, fs::path(QUORBLE_SOUND_MODULE_DIR) / name};
-    const auto found = std::find_if(std::begin(places), std::end(places), [](const fs::path& place) {
-        std::error_code error;
-        return fs::is_regular_file(place, error);
-    });
-    if (found == std::end(places))
-        return NoSound("no " + name + " beside the program or in " QUORBLE_SOUND_MODULE_DIR);
+    const fs::path place = fs::path(folder) / name;
+    std::error_code error;
+    if (!fs::is_regular_file(place, error))
+        return NoSound("no " + name + " beside the program in " + folder);
     // Never unloaded: the audio libraries keep threads and handlers of
     // their own until the process ends.
-    void* module = dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         return NoSound(dlerror());
     auto open = reinterpret_cast<SoundOutput* (*)()>(dlsym(module, "QuorbleOpenSound"));
     if (!open)
         return NoSound(dlerror());
-    return std::unique_ptr<SoundOutput>(open());
+    // Our own module lets nothing escape its entry; a module that does
+    // must not take the game down at its first sound.
+    SoundOutput* output = nullptr;
+    try {
+        output = open();
+    } catch (...) {
+        return NoSound(name + " failed while opening the sound output");
+    }
+    if (!output)
+        return NoSound(name + " gave no sound output");
+    return std::unique_ptr<SoundOutput>(output);
 }
 
 } // namespace
 
-LateSound::LateSound() : LateSound(QUORBLE_SOUND_MODULE) {}
+LateSound::LateSound(std::optional<std::string> folder) : LateSound(std::move(folder), QUORBLE_SOUND_MODULE) {}
 
-LateSound::LateSound(std::string module) : module_(std::move(module)) {}
+LateSound::LateSound(std::optional<std::string> folder, std::string module)
+    : folder_(std::move(folder)), module_(std::move(module))
+{
+}
 
 LateSound::~LateSound() { Close(); }
 
@@ -61,7 +66,7 @@ void LateSound::StartLoading()
         return;
     state_ = State::Loading;
     loading_ = std::async(std::launch::async, [this] {
-        std::unique_ptr<SoundOutput> output = LoadSoundModule(module_);
+        std::unique_ptr<SoundOutput> output = folder_ ? LoadSoundModule(*folder_, module_) : nullptr;
         // Music that is waiting starts from the event loop, without waiting
         // for the next sound.
         QMetaObject::invokeMethod(&loaded_, [this] { this->output(true); }, Qt::QueuedConnection);

@@ -22,14 +22,20 @@ namespace quorble {
 // shows). Everything but the loading runs on the thread that made the
 // object. Without the module or an audio device the game is silent and
 // says so once on stderr.
+//
+// The module is code run as the player, so it is taken from the program's
+// own folder and nowhere else: never from the working directory, nor from
+// a folder named at build time that someone else may have made since.
 class LateSound {
 public:
     using Bytes = SoundOutput::Bytes;
 
-    // The game's own sound module, or another of that name (no folder) that
-    // gives the same entry.
-    LateSound();
-    explicit LateSound(std::string module);
+    // The game's own sound module in `folder`, the program's own folder.
+    // Without a folder nothing is loaded and nothing said: the program has
+    // told the player why it cannot know its folder.
+    explicit LateSound(std::optional<std::string> folder);
+    // Another module of that name (no folder) in `folder`, giving the same entry.
+    LateSound(std::optional<std::string> folder, std::string module);
     ~LateSound();
     LateSound(const LateSound&) = delete;
     LateSound& operator=(const LateSound&) = delete;
@@ -49,6 +55,7 @@ private:
     // The output, once loaded: with `wait`, waits for the loading to end.
     SoundOutput* output(bool wait);
 
+    std::optional<std::string> folder_;
     std::string module_;
     // Receives the loader's word that it is done; the loader's queued
     // call dies with it.

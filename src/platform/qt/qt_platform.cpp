@@ -25,8 +25,9 @@ namespace {
 char ProgramName[] = "quorble";
 } // namespace
 
-QtPlatform::QtPlatform(PictureLookup pictures)
-    : argv_{ProgramName, nullptr}, pictures_(std::move(pictures)), sound_(std::make_unique<LateSound>())
+QtPlatform::QtPlatform(PictureLookup pictures, std::optional<std::string> programDir)
+    : argv_{ProgramName, nullptr}, pictures_(std::move(pictures)),
+      sound_(std::make_unique<LateSound>(std::move(programDir)))
 {
     // Making the application object mostly waits on the display server and
     // loads plugins; meanwhile a thread reads the system's font
@@ -36,6 +37,18 @@ QtPlatform::QtPlatform(PictureLookup pictures)
     // else runs, so the two never read it at once.
     std::jthread fontConfiguration([] { FcInit(); });
     application_ = std::make_unique<QApplication>(argc_, argv_);
+}
+
+std::optional<std::string> QtPlatform::WhyNoDisplay()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM"))
+        return std::nullopt;
+    return "no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+           "start it from a desktop session";
 }
 
 QtPlatform::~QtPlatform()

@@ -3,6 +3,8 @@
 #include "platform/qt/qt_conversions.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QApplication;
@@ -15,10 +17,11 @@ class LateSound;
 // The platform on a real desktop: Qt Widgets for the windows, SDL_mixer for
 // sound. It owns the application object, so make exactly one, before any
 // window, on the thread that runs the game. Pictures named in designs are
-// found through `pictures`.
+// found through `pictures`; the sound module in `programDir`, the program's
+// own folder (no sound without one).
 class QtPlatform final : public Platform {
 public:
-    explicit QtPlatform(PictureLookup pictures);
+    QtPlatform(PictureLookup pictures, std::optional<std::string> programDir);
     ~QtPlatform() override;
 
     Window& LoadStartWindow(const WindowDesign& design, const BindWindow& bind) override;
@@ -32,6 +35,11 @@ public:
     void ShowNotice(Window& owner, std::string_view gbk) override;
     RandomSource& Random() override { return random_; }
     void RegisterExitRoutine(Handler routine) override;
+
+    // Why no window could be shown, when nothing says where to show one:
+    // neither an X nor a Wayland display, nor a platform chosen by
+    // QT_QPA_PLATFORM. Qt itself would abort. Nothing when there is one.
+    static std::optional<std::string> WhyNoDisplay();
 
     // For the windows.
     bool delaying() const { return delaying_ > 0; }

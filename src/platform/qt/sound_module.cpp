@@ -7,14 +7,22 @@
 
 namespace quorble {
 
-extern "C" SoundOutput* QuorbleOpenSound()
+// No exception leaves this entry: it is called through a C interface, and
+// a game without sound is better than no game. The loader says why the game
+// is silent when this gives nothing.
+extern "C" SoundOutput* QuorbleOpenSound() noexcept
 {
-    auto player = std::make_unique<SoundPlayer>();
-    player->Open();
-    // The device is opened on a thread that SDL did not make, and SDL frees
-    // the per-thread storage (its error text) only of threads it made.
-    SDL_TLSCleanup();
-    return player.release();
+    try {
+        auto player = std::make_unique<SoundPlayer>();
+        player->Open();
+        // The device is opened on a thread that SDL did not make, and SDL
+        // frees the per-thread storage (its error text) only of threads it
+        // made.
+        SDL_TLSCleanup();
+        return player.release();
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 } // namespace quorble

@@ -26,7 +26,8 @@ public:
 
 // The sound module's one entry point, looked up by this name: makes the
 // output and opens the audio device (when there is none, the output stays
-// silent and has said so on stderr). The caller owns the output.
-extern "C" SoundOutput* QuorbleOpenSound();
+// silent and has said so on stderr). The caller owns the output. Nothing
+// when the output could not be made; it never throws.
+extern "C" SoundOutput* QuorbleOpenSound() noexcept;
 
 } // namespace quorble
