@@ -181,6 +181,34 @@ bool WriteAll(int fd, const ByteVector& bytes)
     return true;
 }
 
+// A file that this process may not write is not replaced: the rename needs
+// only the directory's permission, so without this a file made read-only
+// would be replaced all the same. The kernel judges it as it judges an open
+// for writing, so root may replace a file whatever its bits say.
+bool MayReplace(const fs::path& file, std::string* error)
+{
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0)
+        return true;
+    if (errno == EACCES)
+        SetError(error, "cannot replace " + file.string() + ": it is read-only for this user");
+    else
+        SetError(error, Reason("cannot replace", file.string()));
+    return false;
+}
+
+// Gives the temporary the owner and group of the file it replaces, as far
+// as the saver may: root gives both, a member of the file's group the group
+// alone, anyone else neither (the temporary stays the saver's). The
+// permission bits come last, since a change of owner by a user who is not
+// root may clear set-id bits. All of it is best effort: some file systems
+// keep no owners or modes.
+void TakeOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    ::fchmod(fd, old.st_mode & 0777);
+}
+
 // Makes a rename in the directory survive a crash. Only a failed flush
 // counts: a directory that may be written but not opened for reading cannot
 // be flushed at all, and a file system that cannot flush a directory
@@ -275,14 +303,16 @@ bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::strin
         SetError(error, NotRegular("cannot replace", file.string(), old.st_mode));
         return false;
     }
+    if (exists && !MayReplace(file, error))
+        return false;
     RemoveLeftoversBeside(file);
 
-    // An existing file's bits go in at creation, so the temporary is never
-    // more open than the file it replaces; fchmod then restores any bit that
-    // the umask took away. A new file gets 0666 less the umask (or what a
+    // The temporary of an existing file is created open to the saver alone,
+    // and no more than the file is to its owner; it takes the file's owner
+    // and group and only then its bits. So it is never more open than the
+    // file it replaces. A new file gets 0666 less the umask (or what a
     // default ACL of the directory says).
-    const mode_t kept = old.st_mode & 0777;
-    std::optional<Temporary> temp = CreateTemporary(file, exists ? kept : 0666, error);
+    std::optional<Temporary> temp = CreateTemporary(file, exists ? old.st_mode & 0600 : 0666, error);
     if (!temp)
         return false;
     auto fail = [&](const std::string& what) {
@@ -294,7 +324,7 @@ bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::strin
     if (!WriteAll(temp->fd, bytes))
         return fail("cannot write");
     if (exists)
-        ::fchmod(temp->fd, kept); // best effort: some file systems keep no modes
+        TakeOwnerAndMode(temp->fd, old);
     if (::fsync(temp->fd) != 0)
         return fail("cannot flush");
     if (::rename(temp->path.c_str(), file.c_str()) != 0)

@@ -29,9 +29,15 @@ std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* er
 //   created when it does not exist yet); the link stays as it is.
 // - The bytes go to a temporary file beside the real file, which is flushed
 //   and renamed over it; the directory is flushed after the rename.
-// - The file keeps its permission bits; a new file gets the mode any new file
-//   gets there (0666 less the umask).
-// - Something that is not a regular file at the real path is never replaced.
+// - The file keeps its permission bits, and its owner and group as far as
+//   the saver may give them: root keeps both, a member of the file's group
+//   keeps the group; otherwise the saver's own stand in. The temporary is
+//   never more open than the file it replaces. A new file gets the mode any
+//   new file gets there (0666 less the umask) and the saver's owner and
+//   group.
+// - An existing file that this process may not write (as the kernel judges
+//   an open for writing: root may write any) is not replaced, and nor is
+//   something that is not a regular file at the real path.
 // - Temporaries that an earlier, killed write left beside the file are
 //   removed first (see RemoveSaveLeftovers).
 bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::string* error = nullptr);

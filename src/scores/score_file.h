@@ -51,7 +51,8 @@ struct SaveOutcome {
 // Replaces the file at path with the table. The old file is replaced in one
 // step or not at all, and a failed save leaves it as it was. A symbolic link
 // at path stays a link, and the file it names is replaced (or created); the
-// file keeps its mode (WriteFileBytes).
+// file keeps its mode, owner and group, and a file that the player may not
+// write is not replaced (WriteFileBytes).
 SaveOutcome SaveHighScores(const HighScoreTable& table, const std::string& path);
 
 } // namespace quorble

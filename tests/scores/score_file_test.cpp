@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,8 @@
 #include "platform/gbk.h"
 #include "scores/score_text.h"
 #include "long_name_table.h"
+#include "run_as.h"
+#include "test_support.h"
 
 namespace quorble {
 namespace {
@@ -165,6 +166,33 @@ TEST_F(ScoreFile, FailedSaveSaysWhyAndLeavesNothingBehind)
     EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left beside it";
 }
 
+// A player who keeps the hall of fame frozen with chmod a-w: a record is
+// not saved and the player is told why. Root may write any file, so under
+// root the save runs as a made-up player who owns the folder and the file.
+TEST_F(ScoreFile, FileThePlayerMayNotWriteIsKeptAndTheSaveSaysWhy)
+{
+    const test::User player{4242, 4343, {}};
+    Write(DefaultFile);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.c_str(), player.uid, player.gid), 0);
+        ASSERT_EQ(::chown(path.c_str(), player.uid, player.gid), 0);
+    }
+    HighScoreTable table = DefaultHighScores();
+    InsertRecord(table, 1, MakeEntry(900, "Ann"));
+
+    EXPECT_TRUE(test::RunWithoutRoot(player, [&] {
+        const SaveOutcome outcome = SaveHighScores(table, path);
+        const bool refused = !outcome.saved && outcome.reason == "The hall of fame could not be saved (cannot replace " +
+                                                                      path + ": it is read-only for this user).";
+        if (!refused)
+            std::fprintf(stderr, "saved: %d, reason: %s\n", outcome.saved, outcome.reason.c_str());
+        return refused;
+    }));
+    EXPECT_EQ(Read(), DefaultFile);
+    EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left beside it";
+}
+
 TEST_F(ScoreFile, DefaultsThatCannotBeWrittenAreStillUsedAndTheReasonIsReturned)
 {
     const LoadedHighScores loaded = LoadHighScores(dir + "/missing");
@@ -256,13 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OddScoreFile{"named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "a named pipe"},
                     OddScoreFile{"link to a device",
                                  [](const std::string& p) { fs::create_symlink("/dev/null", p); }, "a device"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return test::TestName(info.param.what); });
 
 } // namespace
 } // namespace quorble
