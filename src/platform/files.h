@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,26 @@ bool FileExists(const std::string& path);
 // directory, named pipe, device or socket) is refused at once without being
 // read, so a pipe with no writer never blocks the caller.
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error = nullptr);
+
+// Files are read from their start in blocks of this many bytes.
+inline constexpr std::size_t FileReadBlock = 16 * 1024;
+
+// The first lines of a file that a reader wants: how a line ends, how many
+// lines, and how many bytes they may take in all, line ends included.
+struct LeadingLines {
+    std::string_view lineEnd; // not empty
+    std::size_t count;
+    std::size_t maxBytes;
+};
+
+// The start of the regular file at path up to and including its
+// wanted.count-th line end, or all of it when it has fewer lines; anything
+// else at path is refused as ReadFileBytes refuses it. A file whose wanted
+// lines (or, with fewer lines, the whole file) take more than
+// wanted.maxBytes is refused too, with nothing returned and the reason in
+// *error; no more than wanted.maxBytes + 1 bytes are ever read.
+std::optional<ByteVector> ReadLeadingLines(const std::string& path, const LeadingLines& wanted,
+                                           std::string* error = nullptr);
 
 // Replaces the whole content of the file at path, so that an interrupted or
 // failed write never leaves a torn file behind. On failure the old file is

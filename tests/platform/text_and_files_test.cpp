@@ -403,6 +403,64 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"file of another owner", 0644, false, false}),
     [](const auto& info) { return test::TestName(info.param.what); });
 
+// The first lines of a file, read in blocks up to a bound. A line ends at
+// CR LF alone, wherever the blocks split it.
+struct LeadingCase {
+    const char* what;
+    std::string content;
+    std::size_t count;
+    std::size_t maxBytes;
+    std::optional<std::string> read; // nothing: refused
+};
+
+class LeadingLinesRead : public Files, public ::testing::WithParamInterface<LeadingCase> {};
+
+TEST_P(LeadingLinesRead, StopAfterTheWantedLinesWithinTheBound)
+{
+    const LeadingCase& c = GetParam();
+    std::ofstream(path_, std::ios::binary) << c.content;
+    std::string error;
+    const std::optional<ByteVector> read = ReadLeadingLines(path_, {"\r\n", c.count, c.maxBytes}, &error);
+    if (c.read) {
+        ASSERT_TRUE(read) << error;
+        EXPECT_TRUE(std::string(read->begin(), read->end()) == *c.read) << read->size() << " bytes read";
+    } else {
+        EXPECT_FALSE(read);
+        EXPECT_EQ(error, "cannot read " + path_ + ": its first " + std::to_string(c.count) +
+                             " lines take more than " + std::to_string(c.maxBytes) + " bytes");
+    }
+}
+
+// Nine short lines and a tenth whose CR is the last byte of the first block.
+const std::string TenthLineEndSplit = [] {
+    std::string nine;
+    for (int line = 1; line <= 9; ++line)
+        nine += "line\r\n";
+    return nine + std::string(FileReadBlock - 1 - nine.size(), 'x') + "\r\n";
+}();
+const std::string FirstLineEndSplit = std::string(FileReadBlock - 1, 'x') + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LeadingLinesRead,
+    ::testing::Values(
+        LeadingCase{"stops after the wanted lines", "a\r\nb\r\nc\r\n", 2, 100, "a\r\nb\r\n"},
+        LeadingCase{"file of fewer lines is read whole", "a\r\nb", 3, 100, "a\r\nb"},
+        LeadingCase{"empty file", "", 3, 100, ""},
+        LeadingCase{"lone CR and LF end no line", "a\rb\nc\r\nd\r\n", 1, 100, "a\rb\nc\r\n"},
+        LeadingCase{"CR before a line end", "a\r\r\nb\r\n", 1, 100, "a\r\r\n"},
+        LeadingCase{"file of exactly the bound with fewer lines", "abc\r\ndefg", 3, 9, "abc\r\ndefg"},
+        LeadingCase{"file a byte over the bound with fewer lines", "abc\r\ndefg", 3, 8, std::nullopt},
+        LeadingCase{"lines that end exactly at the bound", "ab\r\ncd\r\nmore", 2, 8, "ab\r\ncd\r\n"},
+        LeadingCase{"lines that end a byte past the bound", "ab\r\ncd\r\nmore", 2, 7, std::nullopt},
+        LeadingCase{"line end split between two blocks", FirstLineEndSplit + "next\r\n", 1, 1 << 20,
+                    FirstLineEndSplit},
+        LeadingCase{"tenth line end split between two blocks", TenthLineEndSplit + "eleventh\r\n", 10, 1 << 20,
+                    TenthLineEndSplit},
+        LeadingCase{"bound inside the second block", TenthLineEndSplit, 10, FileReadBlock + 1,
+                    TenthLineEndSplit},
+        LeadingCase{"bound a byte short of a split line end", TenthLineEndSplit, 10, FileReadBlock, std::nullopt}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
 bool IsSaveTemporaryOf(const std::string& name, const std::string& file)
 {
     static const std::regex form(R"(\.(.*)\.quorble-save-[A-Za-z0-9]{6})");
