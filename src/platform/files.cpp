@@ -1,10 +1,12 @@
 #include "files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -181,6 +183,34 @@ bool WriteAll(int fd, const ByteVector& bytes)
     return true;
 }
 
+// A file that this process may not write is not replaced: the rename needs
+// only the directory's permission, so without this a file made read-only
+// would be replaced all the same. The kernel judges it as it judges an open
+// for writing, so root may replace a file whatever its bits say.
+bool MayReplace(const fs::path& file, std::string* error)
+{
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0)
+        return true;
+    if (errno == EACCES)
+        SetError(error, "cannot replace " + file.string() + ": it is read-only for this user");
+    else
+        SetError(error, Reason("cannot replace", file.string()));
+    return false;
+}
+
+// Gives the temporary the owner and group of the file it replaces, as far
+// as the saver may: root gives both, a member of the file's group the group
+// alone, anyone else neither (the temporary stays the saver's). The
+// permission bits come last, since a change of owner by a user who is not
+// root may clear set-id bits. All of it is best effort: some file systems
+// keep no owners or modes.
+void TakeOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    ::fchmod(fd, old.st_mode & 0777);
+}
+
 // Makes a rename in the directory survive a crash. Only a failed flush
 // counts: a directory that may be written but not opened for reading cannot
 // be flushed at all, and a file system that cannot flush a directory
@@ -195,6 +225,129 @@ bool FlushDirectoryOf(const fs::path& file)
     ::close(fd);
     errno = saved;
     return flushed;
+}
+
+// Opens the regular file at path for reading and tells what it is in *st,
+// or gives -1 with the reason in *error. Anything else is refused by name
+// first, so that no device is even opened; then again on what was opened,
+// in case the name changed in between. O_NONBLOCK keeps the open of a named
+// pipe from waiting for a writer; it is taken off again for the reads.
+int OpenRegularFile(const std::string& path, struct stat& st, std::string* error)
+{
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        SetError(error, NotRegular("cannot read", path, st.st_mode));
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, Reason("cannot open", path));
+        return -1;
+    }
+    const bool opened = ::fstat(fd, &st) == 0;
+    if (!opened || !S_ISREG(st.st_mode)) {
+        SetError(error, opened ? NotRegular("cannot read", path, st.st_mode) : Reason("cannot read", path));
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Finds where the first lines of a file end in its bytes as they come in,
+// a block at a time. A line end split between two blocks counts as well.
+class LineEndSearch {
+public:
+    explicit LineEndSearch(const LeadingLines& wanted) : wanted_(wanted) {}
+
+    // The length of the wanted lines with their line ends, once `bytes`
+    // (all that has been read so far) holds them all.
+    std::optional<std::size_t> EndIn(const ByteVector& bytes)
+    {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        for (; found_ < wanted_.count; ++found_) {
+            const std::size_t at = text.find(wanted_.lineEnd, from_);
+            if (at == std::string_view::npos) {
+                // The start of a line end may be at the very end: it is
+                // looked at again once the next block is there.
+                from_ = std::max(from_, text.size() - std::min(text.size(), wanted_.lineEnd.size() - 1));
+                return std::nullopt;
+            }
+            from_ = at + wanted_.lineEnd.size();
+        }
+        return from_;
+    }
+
+private:
+    LeadingLines wanted_;
+    std::size_t found_ = 0;
+    std::size_t from_ = 0;
+};
+
+// Appends the next block of fd to bytes, taking them at most one byte past
+// maxBytes: enough to tell that the bound is passed. Gives the count read,
+// 0 at the end of the file, or -1 on an error.
+ssize_t ReadBlock(int fd, ByteVector& bytes, std::size_t maxBytes)
+{
+    std::uint8_t block[FileReadBlock];
+    const std::size_t room = maxBytes - bytes.size();
+    const std::size_t wanted = room < sizeof block ? room + 1 : sizeof block;
+    ssize_t n;
+    do
+        n = ::read(fd, block, wanted);
+    while (n < 0 && errno == EINTR);
+    if (n > 0)
+        bytes.insert(bytes.end(), block, block + n);
+    return n;
+}
+
+std::string SizeText(std::size_t bytes)
+{
+    constexpr std::size_t MiB = 1024 * 1024;
+    return bytes > 0 && bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// The regular file at path from its start: all of it, or up to the end of
+// its wanted leading lines within their bound.
+std::optional<ByteVector> ReadFromStart(const std::string& path, const std::optional<LeadingLines>& wanted,
+                                        std::string* error)
+{
+    struct stat st;
+    const int fd = OpenRegularFile(path, st, error);
+    if (fd < 0)
+        return std::nullopt;
+    const std::size_t maxBytes = wanted ? wanted->maxBytes : std::numeric_limits<std::size_t>::max();
+    std::optional<LineEndSearch> search;
+    if (wanted)
+        search.emplace(*wanted);
+
+    // Room for all that can be read at once spares the copies of a growing
+    // buffer; the pages that are not read into are never touched.
+    ByteVector bytes;
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    bytes.reserve(size > maxBytes ? maxBytes + 1 : size);
+    for (;;) {
+        if (const std::optional<std::size_t> end = search ? search->EndIn(bytes) : std::nullopt) {
+            bytes.resize(*end);
+            break;
+        }
+        if (bytes.size() > maxBytes)
+            break;
+        const ssize_t n = ReadBlock(fd, bytes, maxBytes);
+        if (n < 0) {
+            SetError(error, Reason("cannot read", path));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+    }
+    ::close(fd);
+    if (bytes.size() > maxBytes) {
+        SetError(error, "cannot read " + path + ": its first " + std::to_string(wanted->count) +
+                            " lines take more than " + SizeText(maxBytes));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -218,44 +371,12 @@ bool FileExists(const std::string& path)
 
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error)
 {
-    // Refused by name first, so that no device is even opened; then again on
-    // what was opened, in case the name changed in between. O_NONBLOCK keeps
-    // the open of a named pipe from waiting for a writer.
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        SetError(error, NotRegular("cannot read", path, st.st_mode));
-        return std::nullopt;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, Reason("cannot open", path));
-        return std::nullopt;
-    }
-    auto fail = [&](const std::string& reason) {
-        SetError(error, reason);
-        ::close(fd);
-        return std::nullopt;
-    };
-    if (::fstat(fd, &st) != 0)
-        return fail(Reason("cannot read", path));
-    if (!S_ISREG(st.st_mode))
-        return fail(NotRegular("cannot read", path, st.st_mode));
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return ReadFromStart(path, std::nullopt, error);
+}
 
-    ByteVector bytes;
-    std::uint8_t buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(Reason("cannot read", path));
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    return bytes;
+std::optional<ByteVector> ReadLeadingLines(const std::string& path, const LeadingLines& wanted, std::string* error)
+{
+    return ReadFromStart(path, wanted, error);
 }
 
 void RemoveSaveLeftovers(const std::string& path)
@@ -277,14 +398,16 @@ bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::strin
         SetError(error, NotRegular("cannot replace", file.string(), old.st_mode));
         return false;
     }
+    if (exists && !MayReplace(file, error))
+        return false;
     RemoveLeftoversBeside(file);
 
-    // An existing file's bits go in at creation, so the temporary is never
-    // more open than the file it replaces; fchmod then restores any bit that
-    // the umask took away. A new file gets 0666 less the umask (or what a
+    // The temporary of an existing file is created open to the saver alone,
+    // and no more than the file is to its owner; it takes the file's owner
+    // and group and only then its bits. So it is never more open than the
+    // file it replaces. A new file gets 0666 less the umask (or what a
     // default ACL of the directory says).
-    const mode_t kept = old.st_mode & 0777;
-    std::optional<Temporary> temp = CreateTemporary(file, exists ? kept : 0666, error);
+    std::optional<Temporary> temp = CreateTemporary(file, exists ? old.st_mode & 0600 : 0666, error);
     if (!temp)
         return false;
     auto fail = [&](const std::string& what) {
@@ -296,7 +419,7 @@ bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::strin
     if (!WriteAll(temp->fd, bytes))
         return fail("cannot write");
     if (exists)
-        ::fchmod(temp->fd, kept); // best effort: some file systems keep no modes
+        TakeOwnerAndMode(temp->fd, old);
     if (::fsync(temp->fd) != 0)
         return fail("cannot flush");
     if (::rename(temp->path.c_str(), file.c_str()) != 0)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,26 @@ bool FileExists(const std::string& path);
 // read, so a pipe with no writer never blocks the caller.
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 
+// Files are read from their start in blocks of this many bytes.
+inline constexpr std::size_t FileReadBlock = 16 * 1024;
+
+// The first lines of a file that a reader wants: how a line ends, how many
+// lines, and how many bytes they may take in all, line ends included.
+struct LeadingLines {
+    std::string_view lineEnd; // not empty
+    std::size_t count;
+    std::size_t maxBytes;
+};
+
+// The start of the regular file at path up to and including its
+// wanted.count-th line end, or all of it when it has fewer lines; anything
+// else at path is refused as ReadFileBytes refuses it. A file whose wanted
+// lines (or, with fewer lines, the whole file) take more than
+// wanted.maxBytes is refused too, with nothing returned and the reason in
+// *error; no more than wanted.maxBytes + 1 bytes are ever read.
+std::optional<ByteVector> ReadLeadingLines(const std::string& path, const LeadingLines& wanted,
+                                           std::string* error = nullptr);
+
 // Replaces the whole content of the file at path, so that an interrupted or
 // failed write never leaves a torn file behind. On failure the old file is
 // untouched and *error holds the reason.
@@ -32,9 +53,15 @@ std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* er
 //   created when it does not exist yet); the link stays as it is.
 // - The bytes go to a temporary file beside the real file, which is flushed
 //   and renamed over it; the directory is flushed after the rename.
-// - The file keeps its permission bits; a new file gets the mode any new file
-//   gets there (0666 less the umask).
-// - Something that is not a regular file at the real path is never replaced.
+// - The file keeps its permission bits, and its owner and group as far as
+//   the saver may give them: root keeps both, a member of the file's group
+//   keeps the group; otherwise the saver's own stand in. The temporary is
+//   never more open than the file it replaces. A new file gets the mode any
+//   new file gets there (0666 less the umask) and the saver's owner and
+//   group.
+// - An existing file that this process may not write (as the kernel judges
+//   an open for writing: root may write any) is not replaced, and nor is
+//   something that is not a regular file at the real path.
 // - Temporaries that an earlier, killed write left beside the file are
 //   removed first (see RemoveSaveLeftovers).
 bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::string* error = nullptr);

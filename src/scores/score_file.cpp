@@ -42,7 +42,8 @@ LoadedHighScores LoadHighScores(const std::string& dir)
     RemoveSaveLeftovers(loaded.path);
     if (FileExists(loaded.path)) {
         std::string error;
-        const std::optional<ByteVector> bytes = ReadFileBytes(loaded.path, &error);
+        const std::optional<ByteVector> bytes =
+            ReadLeadingLines(loaded.path, {LineEnd, HighScoreCount, ScoreFileMaxBytes}, &error);
         if (!bytes) {
             loaded.warning = "The hall of fame could not be read (" + error +
                              "); the default table is used and the file is left as it is.";

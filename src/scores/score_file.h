@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ namespace quorble {
 inline constexpr std::string_view ScoreFileName = "pellox.ini";
 
 std::string ScoreFilePath(const std::string& dir);
+
+// The most that the ten lines may take when the file is read: far above ten
+// very long names, yet a bound on what a damaged or foreign file in its
+// place costs the start-up in time and memory.
+inline constexpr std::size_t ScoreFileMaxBytes = 16 * 1024 * 1024;
 
 // The file's bytes for a table: its ten entries, each followed by CR LF.
 ByteVector ScoreFileBytes(const HighScoreTable& table);
@@ -35,12 +41,13 @@ struct LoadedHighScores {
     bool keepFile = false;
 };
 
-// Reads the score file in dir, once at start-up. A missing or empty file
-// gets the defaults, which are written at once. A file that exists but
-// cannot be read (a directory, named pipe or device in its place included)
-// is never overwritten here: the defaults are used in memory and the
-// warning says why. Temporaries that a killed save left beside the file are
-// removed first.
+// Reads the score file in dir, once at start-up: only its first ten lines,
+// whatever follows them. A missing or empty file gets the defaults, which
+// are written at once. A file that exists but cannot be read (a directory,
+// named pipe or device in its place included, or one whose ten lines take
+// more than ScoreFileMaxBytes) is never overwritten here: the defaults are
+// used in memory and the warning says why. Temporaries that a killed save
+// left beside the file are removed first.
 LoadedHighScores LoadHighScores(const std::string& dir);
 
 struct SaveOutcome {
@@ -51,7 +58,8 @@ struct SaveOutcome {
 // Replaces the file at path with the table. The old file is replaced in one
 // step or not at all, and a failed save leaves it as it was. A symbolic link
 // at path stays a link, and the file it names is replaced (or created); the
-// file keeps its mode (WriteFileBytes).
+// file keeps its mode, owner and group, and a file that the player may not
+// write is not replaced (WriteFileBytes).
 SaveOutcome SaveHighScores(const HighScoreTable& table, const std::string& path);
 
 } // namespace quorble

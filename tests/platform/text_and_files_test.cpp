@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "run_as.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,8 @@ class FileModes : public Files, public ::testing::WithParamInterface<ModeCase> {
 TEST_P(FileModes, WriteKeepsTheModeOrFollowsTheUmask)
 {
     const ModeCase& c = GetParam();
+    if (c.existing && !(*c.existing & S_IWUSR) && ::geteuid() != 0)
+        GTEST_SKIP() << "only root may replace a file that its owner may not write";
     if (c.existing) {
         ASSERT_TRUE(WriteFileBytes(path_, Bytes("old\r\n")));
         ASSERT_EQ(::chmod(path_.c_str(), *c.existing), 0);
@@ -244,6 +247,218 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"new file under umask 022", std::nullopt, 022, 0644},
                       ModeCase{"new file under umask 077", std::nullopt, 077, 0600},
                       ModeCase{"new file under umask 002", std::nullopt, 002, 0664}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+// Made-up users and groups: the player whose file it is, and someone else
+// who saves it.
+constexpr uid_t Player = 4242;
+constexpr gid_t PlayerGroup = 4343;
+const test::User Saver{4545, 4546, {}};
+
+// Root saving a player's file gives the new file to the player again, so
+// the player can still read and write it afterwards.
+struct OwnerCase {
+    const char* what;
+    mode_t mode;
+    bool throughLink;
+};
+
+class FileOwners : public Files, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(FileOwners, RootsSaveKeepsThePlayersOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own a file by another user";
+    const OwnerCase& c = GetParam();
+    const std::string real = c.throughLink ? (dir_ / "synced.ini").string() : path_;
+    ASSERT_TRUE(WriteFileBytes(real, Bytes("old\r\n")));
+    ASSERT_EQ(::chown(real.c_str(), Player, PlayerGroup), 0);
+    ASSERT_EQ(::chmod(real.c_str(), c.mode), 0);
+    if (c.throughLink)
+        fs::create_symlink("synced.ini", path_);
+
+    ASSERT_TRUE(WriteFileBytes(path_, Bytes("new\r\n")));
+
+    const struct stat st = StatOf(real);
+    EXPECT_EQ(st.st_uid, Player);
+    EXPECT_EQ(st.st_gid, PlayerGroup);
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(Content(), "new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileOwners,
+    ::testing::Values(OwnerCase{"private file", 0600, false}, OwnerCase{"group readable file", 0640, false},
+                      OwnerCase{"group writable file", 0664, false},
+                      OwnerCase{"private file behind a link", 0600, true}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+// Someone who is neither root nor the owner saves a file in a shared
+// folder: the file keeps its mode, and its group where the saver is a
+// member of it. Its owner becomes the saver, since only root may give a
+// file away.
+struct GroupCase {
+    const char* what;
+    std::vector<gid_t> saverGroups;
+    mode_t fileMode;
+    mode_t folderMode;
+    gid_t group; // the group the file has afterwards
+};
+
+class GroupSaves : public Files, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(GroupSaves, KeepTheModeAndTheGroupWhereTheSaverIsAMember)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own a file by another user";
+    const GroupCase& c = GetParam();
+    const fs::path shared = dir_ / "shared";
+    const std::string file = (shared / "pellox.ini").string();
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(shared.c_str(), Player, PlayerGroup), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    ASSERT_TRUE(WriteFileBytes(file, Bytes("old\r\n")));
+    ASSERT_EQ(::chown(file.c_str(), Player, PlayerGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+
+    const test::User saver{Saver.uid, Saver.gid, c.saverGroups};
+    EXPECT_TRUE(test::RunAs(saver, [&] {
+        std::string error;
+        const bool written = WriteFileBytes(file, Bytes("new\r\n"), &error);
+        if (!written)
+            std::fprintf(stderr, "%s\n", error.c_str());
+        return written;
+    }));
+
+    const struct stat st = StatOf(file);
+    EXPECT_EQ(st.st_uid, saver.uid);
+    EXPECT_EQ(st.st_gid, c.group);
+    EXPECT_EQ(st.st_mode & 07777, c.fileMode) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(ReadFileBytes(file), Bytes("new\r\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1) << "no temporary is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GroupSaves,
+    ::testing::Values(GroupCase{"member of the file's group", {PlayerGroup}, 0660, 0775, PlayerGroup},
+                      GroupCase{"saver outside the file's group", {}, 0666, 0777, Saver.gid}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+// A file that the saver may not write is left as it is, though the folder
+// would let a rename replace it. Root may write any file, so under root the
+// save runs as a made-up saver who owns the folder.
+struct UnwritableCase {
+    const char* what;
+    mode_t mode;
+    bool saverOwnsFile;
+    bool throughLink;
+};
+
+class UnwritableFiles : public Files, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableFiles, AreLeftByteForByteAndTheReasonIsGiven)
+{
+    const UnwritableCase& c = GetParam();
+    const bool root = ::geteuid() == 0;
+    if (!c.saverOwnsFile && !root)
+        GTEST_SKIP() << "needs root to own a file by another user";
+    const std::string real = c.throughLink ? (dir_ / "synced.ini").string() : path_;
+    ASSERT_TRUE(WriteFileBytes(real, Bytes("old\r\n")));
+    ASSERT_EQ(::chmod(real.c_str(), c.mode), 0);
+    if (c.throughLink)
+        fs::create_symlink("synced.ini", path_);
+    if (root) {
+        const uid_t owner = c.saverOwnsFile ? Saver.uid : Player;
+        ASSERT_EQ(::chown(real.c_str(), owner, c.saverOwnsFile ? Saver.gid : PlayerGroup), 0);
+        ASSERT_EQ(::chown(dir_.c_str(), Saver.uid, Saver.gid), 0);
+    }
+    const int entries = static_cast<int>(std::distance(fs::directory_iterator(dir_), {}));
+
+    EXPECT_TRUE(test::RunWithoutRoot(Saver, [&] {
+        std::string error;
+        const bool written = WriteFileBytes(path_, Bytes("new\r\n"), &error);
+        const bool refused = !written && error == "cannot replace " + real + ": it is read-only for this user";
+        if (!refused)
+            std::fprintf(stderr, "written: %d, error: %s\n", written, error.c_str());
+        return refused;
+    }));
+
+    EXPECT_EQ(Content(), "old\r\n");
+    EXPECT_EQ(ModeOf(real) & 07777, c.mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), entries) << "no temporary is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableFiles,
+    ::testing::Values(UnwritableCase{"read only file", 0444, true, false},
+                      UnwritableCase{"read only file behind a link", 0444, true, true},
+                      UnwritableCase{"file of another owner", 0644, false, false}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+// The first lines of a file, read in blocks up to a bound. A line ends at
+// CR LF alone, wherever the blocks split it.
+struct LeadingCase {
+    const char* what;
+    std::string content;
+    std::size_t count;
+    std::size_t maxBytes;
+    std::optional<std::string> read; // nothing: refused
+};
+
+class LeadingLinesRead : public Files, public ::testing::WithParamInterface<LeadingCase> {};
+
+TEST_P(LeadingLinesRead, StopAfterTheWantedLinesWithinTheBound)
+{
+    const LeadingCase& c = GetParam();
+    std::ofstream(path_, std::ios::binary) << c.content;
+    std::string error;
+    const std::optional<ByteVector> read = ReadLeadingLines(path_, {"\r\n", c.count, c.maxBytes}, &error);
+    if (c.read) {
+        ASSERT_TRUE(read) << error;
+        EXPECT_TRUE(std::string(read->begin(), read->end()) == *c.read) << read->size() << " bytes read";
+    } else {
+        EXPECT_FALSE(read);
+        EXPECT_EQ(error, "cannot read " + path_ + ": its first " + std::to_string(c.count) +
+                             " lines take more than " + std::to_string(c.maxBytes) + " bytes");
+    }
+}
+
+// Nine short lines and a tenth whose CR is the last byte of the first block.
+const std::string TenthLineEndSplit = [] {
+    std::string nine;
+    for (int line = 1; line <= 9; ++line)
+        nine += "line\r\n";
+    return nine + std::string(FileReadBlock - 1 - nine.size(), 'x') + "\r\n";
+}();
+const std::string FirstLineEndSplit = std::string(FileReadBlock - 1, 'x') + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LeadingLinesRead,
+    ::testing::Values(
+        LeadingCase{"stops after the wanted lines", "a\r\nb\r\nc\r\n", 2, 100, "a\r\nb\r\n"},
+        LeadingCase{"file of fewer lines is read whole", "a\r\nb", 3, 100, "a\r\nb"},
+        LeadingCase{"empty file", "", 3, 100, ""},
+        LeadingCase{"lone CR and LF end no line", "a\rb\nc\r\nd\r\n", 1, 100, "a\rb\nc\r\n"},
+        LeadingCase{"CR before a line end", "a\r\r\nb\r\n", 1, 100, "a\r\r\n"},
+        LeadingCase{"file of exactly the bound with fewer lines", "abc\r\ndefg", 3, 9, "abc\r\ndefg"},
+        LeadingCase{"file a byte over the bound with fewer lines", "abc\r\ndefg", 3, 8, std::nullopt},
+        LeadingCase{"lines that end exactly at the bound", "ab\r\ncd\r\nmore", 2, 8, "ab\r\ncd\r\n"},
+        LeadingCase{"lines that end a byte past the bound", "ab\r\ncd\r\nmore", 2, 7, std::nullopt},
+        LeadingCase{"line end split between two blocks", FirstLineEndSplit + "next\r\n", 1, 1 << 20,
+                    FirstLineEndSplit},
+        LeadingCase{"tenth line end split between two blocks", TenthLineEndSplit + "eleventh\r\n", 10, 1 << 20,
+                    TenthLineEndSplit},
+        LeadingCase{"bound inside the second block", TenthLineEndSplit, 10, FileReadBlock + 1,
+                    TenthLineEndSplit},
+        LeadingCase{"bound a byte short of a split line end", TenthLineEndSplit, 10, FileReadBlock, std::nullopt}),
     [](const auto& info) { return test::TestName(info.param.what); });
 
 bool IsSaveTemporaryOf(const std::string& name, const std::string& file)

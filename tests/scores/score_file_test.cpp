@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "platform/gbk.h"
 #include "scores/score_text.h"
 #include "long_name_table.h"
+#include "run_as.h"
+#include "test_support.h"
 
 namespace quorble {
 namespace {
@@ -165,6 +168,33 @@ TEST_F(ScoreFile, FailedSaveSaysWhyAndLeavesNothingBehind)
     EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left beside it";
 }
 
+// A player who keeps the hall of fame frozen with chmod a-w: a record is
+// not saved and the player is told why. Root may write any file, so under
+// root the save runs as a made-up player who owns the folder and the file.
+TEST_F(ScoreFile, FileThePlayerMayNotWriteIsKeptAndTheSaveSaysWhy)
+{
+    const test::User player{4242, 4343, {}};
+    Write(DefaultFile);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.c_str(), player.uid, player.gid), 0);
+        ASSERT_EQ(::chown(path.c_str(), player.uid, player.gid), 0);
+    }
+    HighScoreTable table = DefaultHighScores();
+    InsertRecord(table, 1, MakeEntry(900, "Ann"));
+
+    EXPECT_TRUE(test::RunWithoutRoot(player, [&] {
+        const SaveOutcome outcome = SaveHighScores(table, path);
+        const bool refused = !outcome.saved && outcome.reason == "The hall of fame could not be saved (cannot replace " +
+                                                                      path + ": it is read-only for this user).";
+        if (!refused)
+            std::fprintf(stderr, "saved: %d, reason: %s\n", outcome.saved, outcome.reason.c_str());
+        return refused;
+    }));
+    EXPECT_EQ(Read(), DefaultFile);
+    EXPECT_EQ(FilesInDir(), 1) << "no temporary file is left beside it";
+}
+
 TEST_F(ScoreFile, DefaultsThatCannotBeWrittenAreStillUsedAndTheReasonIsReturned)
 {
     const LoadedHighScores loaded = LoadHighScores(dir + "/missing");
@@ -221,6 +251,87 @@ TEST_F(ScoreFile, StartUpRemovesTheTemporaryOfAKilledSaveAndNothingElse)
     EXPECT_EQ(Read(), DefaultFile);
 }
 
+// Start-up reads the ten lines and not what follows them, however large the
+// file: a huge file whose ten lines come early reads as usual, and one whose
+// ten lines take more than the bound counts as unreadable, after reading no
+// more than the bound. Sparse files make the huge sizes cost no disk.
+struct SizeCase {
+    const char* what;
+    std::size_t tableBytes; // ten lines at the start that take this many bytes; 0: none
+    std::uintmax_t size;    // the whole file's
+    bool refused;
+};
+
+class ScoreFileSize : public ScoreFile, public testing::WithParamInterface<SizeCase> {};
+
+// Ten lines that take `bytes` in all, the first one made as long as that needs.
+std::string TenLinesOf(std::size_t bytes)
+{
+    const std::string later = "0000100Ann\r\n";
+    const std::size_t firstName = bytes - 9 * later.size() - std::string("0000900\r\n").size();
+    std::string lines = "0000900" + std::string(firstName, 'x') + "\r\n";
+    for (int place = 2; place <= HighScoreCount; ++place)
+        lines += later;
+    return lines;
+}
+
+// What this process has read so far, as the kernel counts it; nothing where
+// the kernel does not say.
+std::optional<std::uintmax_t> BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uintmax_t value;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return std::nullopt;
+}
+
+TEST_P(ScoreFileSize, StartUpReadsTheTenLinesAndNoMore)
+{
+    const SizeCase& c = GetParam();
+    const std::string table = c.tableBytes ? TenLinesOf(c.tableBytes) : "";
+    std::ofstream(path, std::ios::binary) << table;
+    fs::resize_file(path, c.size);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    const std::optional<std::uintmax_t> readBefore = BytesReadSoFar();
+    const LoadedHighScores loaded = LoadHighScores(dir);
+    const std::optional<std::uintmax_t> readAfter = BytesReadSoFar();
+
+    if (c.refused) {
+        EXPECT_TRUE(loaded.keepFile);
+        EXPECT_EQ(loaded.table, DefaultHighScores());
+        ASSERT_TRUE(loaded.warning);
+        EXPECT_NE(loaded.warning->find(path + ": its first 10 lines take more than 16 MiB"), std::string::npos)
+            << *loaded.warning;
+    } else {
+        EXPECT_FALSE(loaded.keepFile);
+        EXPECT_FALSE(loaded.warning) << *loaded.warning;
+        EXPECT_TRUE(ScoreFileBytes(loaded.table) == Bytes(table)) << "the ten lines came back changed";
+    }
+    if (readBefore && readAfter) {
+        EXPECT_LE(*readAfter - *readBefore, (c.refused ? ScoreFileMaxBytes : table.size()) + FileReadBlock);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(static_cast<std::uintmax_t>(after.st_size), c.size);
+    EXPECT_EQ(FilesInDir(), 1);
+}
+
+constexpr std::uintmax_t GiB = 1024 * 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoreFile, ScoreFileSize,
+    testing::Values(SizeCase{"gibibyte of nothing", 0, GiB, true},
+                    SizeCase{"table then a gibibyte of nothing", 200, GiB, false},
+                    SizeCase{"ten lines of the whole bound then a gibibyte", ScoreFileMaxBytes, GiB, false},
+                    SizeCase{"ten lines a byte over the bound", ScoreFileMaxBytes + 1, ScoreFileMaxBytes + 1, true}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
 // A named pipe, socket or device in the file's place is an unreadable score
 // file: the defaults are used, nothing is written and the player is told.
 // A pipe with no writer would hang a plain open, so start-up runs in a child
@@ -256,13 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OddScoreFile{"named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "a named pipe"},
                     OddScoreFile{"link to a device",
                                  [](const std::string& p) { fs::create_symlink("/dev/null", p); }, "a device"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return test::TestName(info.param.what); });
 
 } // namespace
 } // namespace quorble
