@@ -139,6 +139,9 @@ TEST_P(PlayedThroughX, GamePlayedToAFullBoardRecordsTheTypedName)
             break;
         window.clickInSide(*side, GameWindow::GameOverOk);
         ASSERT_TRUE(window.waitForNoSideWindow(Patience));
+        // The next game is laid out only after the window has gone: a board
+        // read before then may still be the full one of the game just lost.
+        ASSERT_TRUE(window.waitUntilIdle(Patience));
     }
     ASSERT_EQ(GameWindow::kindOf(*side), GameWindow::SideKind::NameEntry);
 
