@@ -66,7 +66,9 @@ case "${1:-}" in
     build ON
     # One private X server for the tests that need a real display; the
     # others run on Qt's offscreen platform and SDL's dummy audio driver.
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    # -noreset: by default the server resets whenever its last client
+    # leaves, and refuses the next test's connection while it does.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
       ctest --test-dir build --output-on-failure --parallel "$(nproc)"
     ;;
   check)

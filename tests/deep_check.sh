@@ -57,7 +57,8 @@ cmake --build build-sanitize --parallel "$jobs"
 stage_done "sanitizer build"
 
 stage "every test under ASan and UBSan"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# Kept from resetting between tests, as in ./setup.sh test.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 stage_done "sanitizer tests"
 
