@@ -6,11 +6,15 @@
 
 #include "launched_program.h"
 #include "program_copy.h"
+#include "run_as.h"
+#include "test_support.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +23,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace quorble::xdrive {
 namespace {
@@ -53,11 +58,12 @@ bool CanHideProc()
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-class ProgramStart : public ::testing::TestWithParam<const char*> {
+// One program copied into a fresh folder, to be started from another.
+class StartedProgram : public ::testing::Test {
 protected:
-    void SetUp() override
+    explicit StartedProgram(std::string program) : programName_(std::move(program))
     {
-        fs::copy_file(fs::path(QUORBLE_PROGRAM_DIR) / GetParam(), programFolder_ / GetParam());
+        fs::copy_file(fs::path(QUORBLE_PROGRAM_DIR) / programName_, programFolder_ / programName_);
     }
     void TearDown() override
     {
@@ -77,7 +83,7 @@ protected:
     {
         environment.emplace("SDL_AUDIODRIVER", "dummy");
         environment.emplace("QUORBLE_TEST_MODULE_MARK", ModuleMark().string());
-        program_ = std::make_unique<LaunchedProgram>(programFolder_ / GetParam(), workFolder_, environment,
+        program_ = std::make_unique<LaunchedProgram>(programFolder_ / programName_, workFolder_, environment,
                                                      workFolder_ / "stderr.txt", inChild);
     }
     void StartOffscreen(const std::function<bool()>& inChild = {}) { Start({{"QT_QPA_PLATFORM", "offscreen"}}, inChild); }
@@ -95,9 +101,15 @@ protected:
 
     fs::path ModuleMark() const { return workFolder_ / "module-was-loaded"; }
 
+    std::string programName_;
     fs::path programFolder_ = MakeFolder();
     fs::path workFolder_ = MakeFolder();
     std::unique_ptr<LaunchedProgram> program_;
+};
+
+class ProgramStart : public StartedProgram, public ::testing::WithParamInterface<const char*> {
+protected:
+    ProgramStart() : StartedProgram(GetParam()) {}
 };
 
 TEST_P(ProgramStart, WithoutADisplaySaysSoInOneLineAndEndsWithAFailureCode)
@@ -159,6 +171,92 @@ TEST_P(ProgramStart, WithoutItsOwnFolderLoadsNothingAndWritesNothing)
     const std::string why = "the program's own folder is unknown";
     EXPECT_EQ(said.find(why), said.rfind(why)) << said;
 }
+
+// Whose sound module a program runs. The module is code run as the player,
+// so it is taken only from a file that the player or root owns and that
+// not every user may rewrite; a link placed as the module counts by the
+// file it leads to. The player is root or a made-up user whom the program
+// becomes before it starts.
+constexpr uid_t Root = 0;
+constexpr uid_t Player = 4242;
+constexpr uid_t OtherUser = 4343;
+
+struct ModuleCase {
+    const char* what;
+    uid_t player;
+    uid_t owner;
+    mode_t mode;
+    bool throughLink;
+    std::string said; // after "Quorble: no sound ("
+    bool loaded;
+};
+
+const std::string Loaded = "libquorble-sound.so gave no sound output)";
+const std::string ForeignOwner = "is not loaded: it belongs to user uid 4343, not to you or root)";
+
+const ModuleCase ModuleCases[] = {
+    {"root plays root's module", Root, Root, 0755, false, Loaded, true},
+    {"root plays root's group writable module", Root, Root, 0775, false, Loaded, true},
+    {"root plays another user's module", Root, OtherUser, 0755, false, ForeignOwner, false},
+    {"root plays a module every user may write", Root, Root, 0757, false,
+     "is not loaded: every user may rewrite it, mode 0757)", false},
+    {"player plays own module", Player, Player, 0755, false, Loaded, true},
+    {"player plays own group writable module", Player, Player, 0775, false, Loaded, true},
+    {"player plays root's module", Player, Root, 0755, false, Loaded, true},
+    {"player plays another user's module", Player, OtherUser, 0755, false, ForeignOwner, false},
+    {"player plays own module every user may write", Player, Player, 0666, false,
+     "is not loaded: every user may rewrite it, mode 0666)", false},
+    {"link to root's module", Player, Root, 0755, true, Loaded, true},
+    {"link to another user's module", Player, OtherUser, 0755, true, ForeignOwner, false},
+};
+
+class ModuleOwner : public StartedProgram,
+                    public ::testing::WithParamInterface<std::tuple<const char*, ModuleCase>> {
+protected:
+    ModuleOwner() : StartedProgram(std::get<0>(GetParam())) {}
+    void TearDown() override
+    {
+        StartedProgram::TearDown();
+        fs::remove_all(elsewhere_);
+    }
+
+    fs::path elsewhere_ = MakeFolder();
+};
+
+TEST_P(ModuleOwner, DecidesWhetherTheModuleRuns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the module its owner and to play as another user";
+    const ModuleCase& c = std::get<1>(GetParam());
+    const fs::path module = c.throughLink ? elsewhere_ / SoundModuleName : programFolder_ / SoundModuleName;
+    fs::copy_file(fs::path(QUORBLE_PROGRAM_DIR) / "libquorble-test-silent-sound.so", module);
+    if (c.throughLink)
+        fs::create_symlink(module, programFolder_ / SoundModuleName);
+    ASSERT_EQ(::chown(module.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(::chmod(module.c_str(), c.mode), 0);
+    // The player reaches the folders and keeps the score file and the mark.
+    for (const fs::path& folder : {programFolder_, workFolder_, elsewhere_})
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(programFolder_.c_str(), c.player, c.player), 0);
+    ASSERT_EQ(::chown(workFolder_.c_str(), c.player, c.player), 0);
+
+    const test::User player{c.player, c.player, {}};
+    StartOffscreen([&] { return test::Become(player); });
+    EXPECT_TRUE(WaitToSay("Quorble: no sound (")) << Said();
+    const std::string said = Said();
+    EXPECT_THAT(said, test::SaysOnce(c.said));
+    EXPECT_EQ(fs::exists(ModuleMark()), c.loaded) << said;
+    EXPECT_FALSE(program_->hasEnded()) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ModuleOwner,
+                         ::testing::Combine(::testing::Values("quorble-three", "quorble-two"),
+                                            ::testing::ValuesIn(ModuleCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == std::string("quorble-three") ? "Three"
+                                                                                                        : "Two") +
+                                    "_" + test::TestName(std::get<1>(info.param).what);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values("quorble-three", "quorble-two"),
                          [](const auto& info) {

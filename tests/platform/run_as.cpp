@@ -8,15 +8,11 @@
 
 namespace quorble::test {
 
-namespace {
-
 bool Become(const User& user)
 {
     return ::setgroups(user.groups.size(), user.groups.data()) == 0 && ::setgid(user.gid) == 0 &&
            ::setuid(user.uid) == 0;
 }
-
-} // namespace
 
 bool RunAs(const User& user, const std::function<bool()>& work)
 {

@@ -13,6 +13,10 @@ struct User {
     std::vector<gid_t> groups;
 };
 
+// Makes this process `user` (which takes root), for a child about to run
+// something as that user. Tells whether it worked.
+bool Become(const User& user);
+
 // Runs work in a child process that has become `user` (which takes root)
 // and tells whether it became that user and work returned true. The child
 // ends with _exit, so nothing of the test program's own (its results, its

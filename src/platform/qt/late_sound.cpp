@@ -1,11 +1,18 @@
 #include "late_sound.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace quorble {
 
@@ -18,21 +25,67 @@ std::unique_ptr<SoundOutput> NoSound(const std::string& why)
     return nullptr;
 }
 
+// Who a user is, for messages: the name where there is one, and the number.
+std::string UserText(uid_t uid)
+{
+    std::vector<char> buffer(4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    const std::string number = "uid " + std::to_string(uid);
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return std::string("user ") + found->pw_name + ", " + number;
+    return "user " + number;
+}
+
+// Why the opened module must not be run as this player, or nothing when it
+// may: code is taken only from a regular file that the player or root owns
+// and that not every user may rewrite. Write access for the file's group is
+// allowed, since a player whose umask is 002 builds group-writable modules.
+std::optional<std::string> WhyNotTrusted(const struct stat& module)
+{
+    if (!S_ISREG(module.st_mode))
+        return "it is not a regular file";
+    if (module.st_uid != ::geteuid() && module.st_uid != 0)
+        return "it belongs to " + UserText(module.st_uid) + ", not to you or root";
+    if (module.st_mode & S_IWOTH) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(module.st_mode & 07777));
+        return std::string("every user may rewrite it, mode ") + mode;
+    }
+    return std::nullopt;
+}
+
 // The module is looked for in the program's own folder only. The search is
 // done here rather than left to the run path, which a sanitizer's own
-// dlopen would not see.
+// dlopen would not see. The file that is checked is the file that is
+// loaded: it is opened once, judged by what was opened, and loaded through
+// that open descriptor, so a name swapped in between changes nothing. A
+// symbolic link placed as the module is followed, as an open follows it;
+// what counts is the file it leads to.
 std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& folder, const std::string& name)
 {
     namespace fs = std::filesystem;
     const fs::path place = fs::path(folder) / name;
-    std::error_code error;
-    if (!fs::is_regular_file(place, error))
-        return NoSound("no " + name + " beside the program in " + folder);
+    const int fd = ::open(place.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return NoSound(errno == ENOENT ? "no " + name + " beside the program in " + folder
+                                       : "cannot open " + place.string() + ": " + std::strerror(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const std::string why = "cannot examine " + place.string() + ": " + std::strerror(errno);
+        ::close(fd);
+        return NoSound(why);
+    }
+    if (const std::optional<std::string> why = WhyNotTrusted(opened)) {
+        ::close(fd);
+        return NoSound(name + " in " + folder + " is not loaded: " + *why);
+    }
     // Never unloaded: the audio libraries keep threads and handlers of
-    // their own until the process ends.
-    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // their own until the process ends. The mapping outlives the descriptor.
+    void* module = dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    ::close(fd);
     if (!module)
-        return NoSound(dlerror());
+        return NoSound("cannot load " + place.string() + ": " + dlerror());
     auto open = reinterpret_cast<SoundOutput* (*)()>(dlsym(module, "QuorbleOpenSound"));
     if (!open)
         return NoSound(dlerror());

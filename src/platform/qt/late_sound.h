@@ -25,7 +25,10 @@ namespace quorble {
 //
 // The module is code run as the player, so it is taken from the program's
 // own folder and nowhere else: never from the working directory, nor from
-// a folder named at build time that someone else may have made since.
+// a folder named at build time that someone else may have made since. And
+// only from a file that the player or root owns and that not every user
+// may rewrite, so that no other user can put code in the player's hands
+// by dropping a module beside a program in a shared folder.
 class LateSound {
 public:
     using Bytes = SoundOutput::Bytes;
