@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 # What the game needs to build and run.
 game_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-wayland
   libsdl2-mixer-dev libasound2-dev libfluidsynth-dev libglib2.0-dev libfontconfig-dev timgm6mb-soundfont xdg-utils
   fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
 )

@@ -122,6 +122,30 @@ TEST_P(ProgramStart, WithoutADisplaySaysSoInOneLineAndEndsWithAFailureCode)
     EXPECT_FALSE(fs::exists(programFolder_ / "pellox.ini"));
 }
 
+// A display that is named but cannot be opened: an X server that is gone,
+// a Wayland socket that is not there. The program names it in one line of
+// its own, not Qt's, and ends with exit code 1 rather than an abort.
+TEST_P(ProgramStart, WithADisplayThatCannotBeOpenedNamesItInOneLineAndEndsWithAFailureCode)
+{
+    const struct {
+        std::map<std::string, std::string> environment;
+        std::string said;
+    } displays[] = {
+        {{{"DISPLAY", ":4242"}, {"WAYLAND_DISPLAY", ""}}, "cannot open the display :4242 (DISPLAY)"},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "quorble-no-such-wayland"}},
+         "cannot open the display quorble-no-such-wayland (WAYLAND_DISPLAY)"},
+    };
+    for (const auto& display : displays) {
+        SCOPED_TRACE(display.said);
+        std::map<std::string, std::string> environment = display.environment;
+        environment.emplace("QT_QPA_PLATFORM", "");
+        Start(environment);
+        EXPECT_EQ(program_->waitForExit(Patience), 1);
+        EXPECT_EQ(Said(), "Quorble: cannot start: " + display.said + "\n");
+        EXPECT_FALSE(fs::exists(programFolder_ / "pellox.ini"));
+    }
+}
+
 // The one place a program takes code from is its own folder: the mark
 // shows that the planted module runs when it is there.
 TEST_P(ProgramStart, LoadsTheSoundModuleBesideIt)

@@ -4,6 +4,7 @@
 #include "platform/gbk.h"
 #include "platform/qt/designed_window.h"
 #include "platform/qt/late_sound.h"
+#include "platform/qt/window_system_start.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -36,7 +37,7 @@ QtPlatform::QtPlatform(PictureLookup pictures, std::optional<std::string> progra
     // application object is made, and the reader has ended before anything
     // else runs, so the two never read it at once.
     std::jthread fontConfiguration([] { FcInit(); });
-    application_ = std::make_unique<QApplication>(argc_, argv_);
+    application_ = StartWindowSystem(argc_, argv_);
 }
 
 std::optional<std::string> QtPlatform::WhyNoDisplay()
