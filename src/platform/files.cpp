@@ -186,16 +186,23 @@ bool WriteAll(int fd, const ByteVector& bytes)
 // A file that this process may not write is not replaced: the rename needs
 // only the directory's permission, so without this a file made read-only
 // would be replaced all the same. The kernel judges it as it judges an open
-// for writing, so root may replace a file whatever its bits say.
-bool MayReplace(const fs::path& file, std::string* error)
+// for writing; and since that lets root write any file, a file that grants
+// no one write permission at all (chmod a-w) is refused on its bits too.
+// Root may still replace a file that some user may write.
+bool MayReplace(const fs::path& file, mode_t mode, std::string* error)
 {
-    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0)
-        return true;
-    if (errno == EACCES)
-        SetError(error, "cannot replace " + file.string() + ": it is read-only for this user");
-    else
-        SetError(error, Reason("cannot replace", file.string()));
-    return false;
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES)
+            SetError(error, "cannot replace " + file.string() + ": it is read-only for this user");
+        else
+            SetError(error, Reason("cannot replace", file.string()));
+        return false;
+    }
+    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        SetError(error, "cannot replace " + file.string() + ": it is read-only for every user");
+        return false;
+    }
+    return true;
 }
 
 // Gives the temporary the owner and group of the file it replaces, as far
@@ -398,7 +405,7 @@ bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::strin
         SetError(error, NotRegular("cannot replace", file.string(), old.st_mode));
         return false;
     }
-    if (exists && !MayReplace(file, error))
+    if (exists && !MayReplace(file, old.st_mode, error))
         return false;
     RemoveLeftoversBeside(file);
 

@@ -60,8 +60,9 @@ std::optional<ByteVector> ReadLeadingLines(const std::string& path, const Leadin
 //   new file gets there (0666 less the umask) and the saver's owner and
 //   group.
 // - An existing file that this process may not write (as the kernel judges
-//   an open for writing: root may write any) is not replaced, and nor is
-//   something that is not a regular file at the real path.
+//   an open for writing) is not replaced, nor one that grants no one write
+//   permission, even to root, nor something that is not a regular file at
+//   the real path.
 // - Temporaries that an earlier, killed write left beside the file are
 //   removed first (see RemoveSaveLeftovers).
 bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::string* error = nullptr);

@@ -6,6 +6,9 @@
 #include "scores/score_text.h"
 #include "screen/main_window_design.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -255,6 +258,45 @@ TEST_F(GameOverTest, AFailedSaveIsToldAndTheRecordKept)
     EXPECT_EQ(*(notice - 1), "WindowClosed NameEntryWindow");
     EXPECT_EQ(*(notice + 1), "WindowOpened HallOfFameWindow");
 }
+
+// Root, as the game is started by its own set-up, may write any file. A
+// table that grants no one write permission is kept all the same, and the
+// player is told; a table that its owner may write is saved as usual.
+struct RootSaveCase {
+    const char* name;
+    mode_t mode;
+    bool saved;
+};
+
+class RootSavesTheTable : public GameOverTest, public ::testing::WithParamInterface<RootSaveCase> {};
+
+TEST_P(RootSavesTheTable, OnlyWhenSomeoneMayWriteIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    const RootSaveCase& c = GetParam();
+    const std::string before = ScoreFile();
+    ASSERT_EQ(::chown(game_.state.scoreFilePath.c_str(), 4242, 4242), 0);
+    ASSERT_EQ(::chmod(game_.state.scoreFilePath.c_str(), c.mode), 0);
+    NameWith("Ann");
+    EndGame(871);
+
+    EXPECT_EQ(game_.state.highScores[1], "0000871Ann");
+    const auto notices = platform_.Events(RecordedEvent::Kind::NoticeShown);
+    if (c.saved) {
+        EXPECT_EQ(ScoreFile().substr(0, 12), "0000871Ann\r\n");
+        EXPECT_TRUE(notices.empty());
+    } else {
+        EXPECT_EQ(ScoreFile(), before);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].detail.find("read-only for every user"), std::string::npos) << notices[0].detail;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOver, RootSavesTheTable,
+                         ::testing::Values(RootSaveCase{"TableNoOneMayWrite", 0444, false},
+                                           RootSaveCase{"TableOfAnotherUser", 0644, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameOverTest, AFileThatCouldNotBeReadAtStartIsNeverWrittenOver)
 {

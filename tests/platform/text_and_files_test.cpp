@@ -225,8 +225,6 @@ class FileModes : public Files, public ::testing::WithParamInterface<ModeCase> {
 TEST_P(FileModes, WriteKeepsTheModeOrFollowsTheUmask)
 {
     const ModeCase& c = GetParam();
-    if (c.existing && !(*c.existing & S_IWUSR) && ::geteuid() != 0)
-        GTEST_SKIP() << "only root may replace a file that its owner may not write";
     if (c.existing) {
         ASSERT_TRUE(WriteFileBytes(path_, Bytes("old\r\n")));
         ASSERT_EQ(::chmod(path_.c_str(), *c.existing), 0);
@@ -243,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FileModes,
     ::testing::Values(ModeCase{"private file stays private", 0600, 022, 0600},
                       ModeCase{"group writable file keeps what the umask would take", 0664, 022, 0664},
-                      ModeCase{"read only file", 0444, 022, 0444},
+                      ModeCase{"file all may read keeps that under umask 077", 0644, 077, 0644},
                       ModeCase{"new file under umask 022", std::nullopt, 022, 0644},
                       ModeCase{"new file under umask 077", std::nullopt, 077, 0600},
                       ModeCase{"new file under umask 002", std::nullopt, 002, 0664}),
@@ -296,7 +294,7 @@ TEST_P(FileOwners, RootsSaveKeepsThePlayersOwnerGroupAndMode)
 INSTANTIATE_TEST_SUITE_P(
     Files, FileOwners,
     ::testing::Values(OwnerCase{"private file", 0600, false}, OwnerCase{"group readable file", 0640, false},
-                      OwnerCase{"group writable file", 0664, false},
+                      OwnerCase{"group writable file", 0664, false}, OwnerCase{"file all may read", 0644, false},
                       OwnerCase{"private file behind a link", 0600, true}),
     [](const auto& info) { return test::TestName(info.param.what); });
 
@@ -354,12 +352,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file that the saver may not write is left as it is, though the folder
 // would let a rename replace it. Root may write any file, so under root the
-// save runs as a made-up saver who owns the folder.
+// save runs as a made-up saver who owns the folder; but a file that grants
+// no one write permission is left as it is by root too.
 struct UnwritableCase {
     const char* what;
     mode_t mode;
     bool saverOwnsFile;
     bool throughLink;
+    bool savedByRoot;
+    const char* reason;
 };
 
 class UnwritableFiles : public Files, public ::testing::WithParamInterface<UnwritableCase> {};
@@ -368,8 +369,8 @@ TEST_P(UnwritableFiles, AreLeftByteForByteAndTheReasonIsGiven)
 {
     const UnwritableCase& c = GetParam();
     const bool root = ::geteuid() == 0;
-    if (!c.saverOwnsFile && !root)
-        GTEST_SKIP() << "needs root to own a file by another user";
+    if ((!c.saverOwnsFile || c.savedByRoot) && !root)
+        GTEST_SKIP() << "needs root to own a file by another user, or to save as root";
     const std::string real = c.throughLink ? (dir_ / "synced.ini").string() : path_;
     ASSERT_TRUE(WriteFileBytes(real, Bytes("old\r\n")));
     ASSERT_EQ(::chmod(real.c_str(), c.mode), 0);
@@ -382,25 +383,32 @@ TEST_P(UnwritableFiles, AreLeftByteForByteAndTheReasonIsGiven)
     }
     const int entries = static_cast<int>(std::distance(fs::directory_iterator(dir_), {}));
 
-    EXPECT_TRUE(test::RunWithoutRoot(Saver, [&] {
+    const auto refused = [&] {
         std::string error;
         const bool written = WriteFileBytes(path_, Bytes("new\r\n"), &error);
-        const bool refused = !written && error == "cannot replace " + real + ": it is read-only for this user";
-        if (!refused)
+        const bool asExpected = !written && error == "cannot replace " + real + ": " + c.reason;
+        if (!asExpected)
             std::fprintf(stderr, "written: %d, error: %s\n", written, error.c_str());
-        return refused;
-    }));
+        return asExpected;
+    };
+    EXPECT_TRUE(c.savedByRoot ? refused() : test::RunWithoutRoot(Saver, refused));
 
     EXPECT_EQ(Content(), "old\r\n");
     EXPECT_EQ(ModeOf(real) & 07777, c.mode);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), entries) << "no temporary is left";
 }
 
+constexpr const char* ReadOnlyForSaver = "it is read-only for this user";
+constexpr const char* ReadOnlyForAll = "it is read-only for every user";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, UnwritableFiles,
-    ::testing::Values(UnwritableCase{"read only file", 0444, true, false},
-                      UnwritableCase{"read only file behind a link", 0444, true, true},
-                      UnwritableCase{"file of another owner", 0644, false, false}),
+    ::testing::Values(UnwritableCase{"read only file", 0444, true, false, false, ReadOnlyForSaver},
+                      UnwritableCase{"read only file behind a link", 0444, true, true, false, ReadOnlyForSaver},
+                      UnwritableCase{"file of another owner", 0644, false, false, false, ReadOnlyForSaver},
+                      UnwritableCase{"file no one may write saved by root", 0444, false, false, true, ReadOnlyForAll},
+                      UnwritableCase{"private file no one may write behind a link saved by root", 0400, false, true, true,
+                                     ReadOnlyForAll}),
     [](const auto& info) { return test::TestName(info.param.what); });
 
 // The first lines of a file, read in blocks up to a bound. A line ends at
