@@ -81,7 +81,7 @@ void LoadScores(Game& game)
     }
     LoadedHighScores loaded = LoadHighScores(*game.programDir);
     if (loaded.warning)
-        std::cerr << "quorble: " << *loaded.warning << "\n";
+        std::cerr << "Quorble: " << *loaded.warning << "\n";
     game.keepScoreFile = loaded.keepFile;
     game.state.scoreFilePath = loaded.path;
     game.state.highScores = loaded.table;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -115,6 +116,20 @@ TEST_F(MainWindowTest, ShowsTheBestEntryOfTheScoreFile)
     RecordingWindow& window = Start();
     EXPECT_EQ(window.Caption("标签高分名"), "");
     EXPECT_EQ(window.Caption("标签最高分"), "0 0 0 1 2 3 4");
+}
+
+// A score file that cannot be read is named on stderr in one line of the
+// game's own, and the defaults are played with.
+TEST_F(MainWindowTest, AScoreFileThatCannotBeReadIsToldInOneLineOfTheGames)
+{
+    std::filesystem::create_directory(dir_ / "pellox.ini");
+    ::testing::internal::CaptureStderr();
+    RecordingWindow& window = Start();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.starts_with("Quorble: ")) << said;
+    EXPECT_NE(said.find((dir_ / "pellox.ini").string()), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(window.Caption("标签最高分"), "0 0 0 0 8 7 0");
 }
 
 // A program that cannot tell its own folder reads and writes no score file,
