@@ -216,7 +216,8 @@ struct ModuleCase {
 };
 
 const std::string Loaded = "libquorble-sound.so gave no sound output)";
-const std::string ForeignOwner = "is not loaded: it belongs to user uid 4343, not to you or root)";
+// Where uid 4343 has a name, the message gives it before the number.
+const std::string ForeignOwner = "uid 4343, not to you or root)";
 
 const ModuleCase ModuleCases[] = {
     {"root plays root's module", Root, Root, 0755, false, Loaded, true},
