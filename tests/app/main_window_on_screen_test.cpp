@@ -14,6 +14,7 @@
 #include "scores/score_file.h"
 #include "scores/score_text.h"
 #include "long_name_table.h"
+#include "markup_captions.h"
 #include "screen/main_window.h"
 #include "screen/main_window_design.h"
 
@@ -134,6 +135,37 @@ TEST_F(MainWindowOnScreen, NamesOfAnyLengthShowTheirBeginningAndReadBackWhole)
         EXPECT_FALSE(shown.isEmpty()) << place;
         EXPECT_TRUE(QString::fromStdString(GbkToUtf8(EntryName(table[place]))).startsWith(shown)) << place;
     }
+}
+
+// Names from a shared score file are data: markup in them shows as its
+// characters in the main window's best name and in every place of the hall
+// of fame, and no file that a name points at is read.
+TEST_F(MainWindowOnScreen, NamesWithMarkupShowAsTheirCharacters)
+{
+    const test::MarkupCaptions markup;
+    HighScoreTable table = DefaultHighScores();
+    for (std::size_t i = 0; i < markup.all().size(); ++i)
+        table[static_cast<int>(i) + 1] = PadScore(900 - static_cast<int>(i)) + Utf8ToGbk(markup.all()[i].text);
+    ASSERT_TRUE(WriteFileBytes(ScoreFilePath(dir_.string()), ScoreFileBytes(table)));
+    const test::OpenWatch pictureOpens(markup.picture());
+
+    // Each label as it shows now, against the same label's look of the name
+    // as plain characters.
+    const auto expectCharacters = [](Window& window, const std::string& control, const std::string& gbkName) {
+        SCOPED_TRACE(control);
+        auto* label = static_cast<DesignedLabel*>(ControlWidget(window, control));
+        const QImage shown = label->grab().toImage();
+        EXPECT_TRUE(shown == test::DrawnAsCharacters(*label, QString::fromStdString(GbkToUtf8(gbkName))))
+            << "not drawn as its characters";
+        EXPECT_EQ(test::RedPixels(shown), 0);
+    };
+    Window& main = Start();
+    expectCharacters(main, "标签高分名", EntryName(table[1]));
+    DesignedWindow fame(HallOfFameWindowDesign(), GamePictures(), platform_, dynamic_cast<DesignedWindow*>(&main));
+    FillHallOfFame(game_, fame);
+    for (int place = 1; place <= HighScoreCount; ++place)
+        expectCharacters(fame, fame.FindControlByTag(place)->name, EntryName(table[place]));
+    EXPECT_FALSE(pictureOpens.opened()) << "a name's picture was read";
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "platform/qt/designed_window.h"
 #include "platform/qt/drawing_board_widget.h"
 #include "platform/qt/qt_platform.h"
+#include "markup_captions.h"
 #include "qt_test_windows.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFontInfo>
@@ -121,6 +123,55 @@ TEST_F(DesignedWindowTest, CaptionsAndTextsCrossAsGbk)
     EXPECT_EQ(main.Text("编辑框"), broken);
     static_cast<QLineEdit*>(ControlWidget(main, "编辑框"))->setText(QString::fromUtf8("B"));
     EXPECT_EQ(main.Text("编辑框"), "B");
+}
+
+// A caption is data: markup in a name shows as its characters (no bold, no
+// red, no picture read from a file), and a name without markup draws as it
+// always did.
+TEST_F(DesignedWindowTest, CaptionsShowTheirCharactersNeverMarkup)
+{
+    Window& main = Open();
+    auto* label = static_cast<QLabel*>(ControlWidget(main, "标签高分名"));
+    const MarkupCaptions markup;
+    const OpenWatch pictureOpens(markup.picture());
+    for (const MarkupCaption& c : markup.all()) {
+        SCOPED_TRACE(c.description);
+        const QString text = QString::fromStdString(c.text);
+        main.SetCaption("标签高分名", Utf8ToGbk(c.text));
+        const QImage shown = label->grab().toImage();
+        EXPECT_TRUE(shown == DrawnAsCharacters(*label, text)) << "not drawn as its characters";
+        EXPECT_EQ(RedPixels(shown), 0);
+    }
+    EXPECT_FALSE(pictureOpens.opened()) << "the label read the picture that a caption named";
+
+    for (const char* name : {"Pellox", "Velmora品牌", "Ann & Bo <3"}) {
+        SCOPED_TRACE(name);
+        main.SetCaption("标签高分名", Utf8ToGbk(name));
+        EXPECT_TRUE(label->grab().toImage() == DrawnAsGuessed(*label, QString::fromUtf8(name))) << "drawn differently";
+    }
+}
+
+// The notice carries file paths and the system's messages: text, never markup.
+TEST_F(DesignedWindowTest, NoticeShowsItsTextAsCharacters)
+{
+    Window& main = Open();
+    const std::string text = "The hall of fame could not be saved (<font color=red size=7>/tmp/a&amp;b</font>).";
+    QString shownText;
+    QImage shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text().contains("hall of fame")) {
+                shownText = label->text();
+                shown = label->grab().toImage();
+            }
+        box->close();
+    });
+    platform_.ShowNotice(main, text);
+    EXPECT_EQ(shownText.toStdString(), text);
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(RedPixels(shown), 0);
 }
 
 TEST_F(DesignedWindowTest, ImageButtonLightsWhileHoveredAndRaisesItsEvents)
@@ -371,19 +422,6 @@ struct LongCaption {
 
 class LongCaptionTest : public DesignedWindowTest, public ::testing::WithParamInterface<LongCaption> {};
 
-// A plain label in the same font and colours showing the text whole.
-QImage DrawnWhole(const QLabel& label, const std::string& gbk)
-{
-    QLabel plain;
-    plain.setFont(label.font());
-    plain.setPalette(label.palette());
-    plain.setAutoFillBackground(label.autoFillBackground());
-    plain.setAlignment(label.alignment());
-    plain.setFixedSize(label.size());
-    plain.setText(QString::fromStdString(GbkToUtf8(gbk)));
-    return plain.grab().toImage();
-}
-
 // A name label lays out only what can show of a caption of any length, yet
 // looks just as if it showed the whole caption (narrowed as far as it goes,
 // cut by the edge), and gives every byte back.
@@ -397,7 +435,7 @@ TEST_P(LongCaptionTest, LooksAsTheWholeCaptionAndReadsBackEveryByte)
     EXPECT_LT(label->text().size(), 100);
 
     const QImage shown = label->grab().toImage();
-    EXPECT_EQ(shown, DrawnWhole(*label, c.gbk.substr(0, c.drawnBytes)));
+    EXPECT_EQ(shown, DrawnAsGuessed(*label, QString::fromStdString(GbkToUtf8(c.gbk.substr(0, c.drawnBytes)))));
     int lit = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)

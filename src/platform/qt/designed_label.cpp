@@ -44,6 +44,10 @@ DesignedLabel::DesignedLabel(const ControlDesign& design, QWidget* parent)
         setAutoFillBackground(true);
     }
     setPalette(colours);
+    // A caption is data (a name from a shared score file, say): shown as
+    // its characters, never read as markup that could restyle the label or
+    // make it load a file.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFixedSize(design.width, design.height);
 }

@@ -112,8 +112,12 @@ void QtPlatform::Delay(int ms)
 
 void QtPlatform::ShowNotice(Window& owner, std::string_view gbk)
 {
-    QMessageBox::warning(dynamic_cast<DesignedWindow*>(&owner), QStringLiteral("Quorble"),
-                         QString::fromStdString(GbkToUtf8(gbk)));
+    // The text carries file paths and the system's messages: plain text,
+    // where a message box would otherwise guess and read markup in them.
+    QMessageBox notice(QMessageBox::Warning, QStringLiteral("Quorble"), QString::fromStdString(GbkToUtf8(gbk)),
+                       QMessageBox::Ok, dynamic_cast<DesignedWindow*>(&owner));
+    notice.setTextFormat(Qt::PlainText);
+    notice.exec();
 }
 
 void QtPlatform::OpenHyperlink(const Window& window, const std::string& hyperlinkBox)
