@@ -1,5 +1,7 @@
 #include "late_sound.h"
 
+#include "platform/elf_check.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -8,9 +10,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,10 +62,11 @@ std::optional<std::string> WhyNotTrusted(const struct stat& module)
 // The module is looked for in the program's own folder only. The search is
 // done here rather than left to the run path, which a sanitizer's own
 // dlopen would not see. The file that is checked is the file that is
-// loaded: it is opened once, judged by what was opened, and loaded through
-// that open descriptor, so a name swapped in between changes nothing. A
-// symbolic link placed as the module is followed, as an open follows it;
-// what counts is the file it leads to.
+// loaded: it is opened once, judged by what was opened (its owner and mode,
+// then its headers against its size), and loaded through that open
+// descriptor, so a name swapped in between changes nothing. A symbolic link
+// placed as the module is followed, as an open follows it; what counts is
+// the file it leads to.
 std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& folder, const std::string& name)
 {
     namespace fs = std::filesystem;
@@ -76,7 +81,10 @@ std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& folder, const st
         ::close(fd);
         return NoSound(why);
     }
-    if (const std::optional<std::string> why = WhyNotTrusted(opened)) {
+    std::optional<std::string> why = WhyNotTrusted(opened);
+    if (!why)
+        why = WhyNotASharedLibrary(fd, static_cast<std::uint64_t>(opened.st_size));
+    if (why) {
         ::close(fd);
         return NoSound(name + " in " + folder + " is not loaded: " + *why);
     }
