@@ -305,5 +305,29 @@ INSTANTIATE_TEST_SUITE_P(LateSound, CutModule,
                          ::testing::Values(40, 100, 700, 4 * 1024, 12 * 1024, 20 * 1024, 30 * 1024, 36 * 1024),
                          [](const auto& info) { return std::to_string(info.param) + "_bytes"; });
 
+// A module that the system's loader refuses, or that lacks the entry: the
+// loader's reason names the module by its path, not by the descriptor it
+// was loaded through.
+struct RefusedModule {
+    const char* module;
+    const char* reason;
+};
+
+class ModuleRefused : public ModuleFolder, public ::testing::WithParamInterface<RefusedModule> {};
+
+TEST_P(ModuleRefused, IsNamedByItsPathInTheLoadersReason)
+{
+    fs::copy_file(fs::path(*GetProgramDir()) / GetParam().module, folder_ / "libquorble-sound.so");
+    const std::string place = (folder_ / "libquorble-sound.so").string();
+    EXPECT_EQ(LoadFrom(folder_.string()), "Quorble: no sound (cannot load " + place + ": " + GetParam().reason + ")\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LateSound, ModuleRefused,
+    ::testing::Values(
+        RefusedModule{"libquorble-test-entryless-sound.so", "undefined symbol: QuorbleOpenSound"},
+        RefusedModule{"libquorble-test-unresolved-sound.so", "undefined symbol: QuorbleTestFunctionThatNothingDefines"}),
+    [](const auto& info) { return test::TestName(info.param.module); });
+
 } // namespace
 } // namespace quorble
