@@ -7,9 +7,7 @@
 
 namespace quorble::xdrive {
 
-namespace {
-
-std::filesystem::path MakeFolder()
+std::filesystem::path MakeProgramFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorble-e2e-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -17,10 +15,8 @@ std::filesystem::path MakeFolder()
     return pattern;
 }
 
-} // namespace
-
 ProgramCopy::ProgramCopy(const std::filesystem::path& program, const std::optional<std::string>& scoreFile)
-    : folder_(MakeFolder())
+    : folder_(MakeProgramFolder())
 {
     const std::filesystem::path copy = folder_ / program.filename();
     std::filesystem::copy_file(program, copy);

@@ -13,6 +13,9 @@ namespace quorble::xdrive {
 // The game's sound module, which a program loads from its own folder.
 inline constexpr const char* SoundModuleName = "libquorble-sound.so";
 
+// A fresh, empty folder under the temporary directory, for a program copy.
+std::filesystem::path MakeProgramFolder();
+
 // One of the game's programs copied into a fresh folder of its own with its
 // sound module (so the score file beside it is its own too), started there on the X server of
 // $DISPLAY with silent audio, and found on screen by its window. The

@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace quorble {
@@ -211,28 +212,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "libquorble-test-throwing-sound.so failed while opening the sound output"}),
     [](const auto& info) { return test::TestName(info.param.description); });
 
-// A working directory that holds a module of the game's name, which leaves
-// a mark when it is loaded, and the path of that mark.
-class ModuleInWorkingDirectory : public ::testing::Test {
+// A fresh folder, and the game's module loaded from a folder as the program
+// would load it, with what it said on stderr.
+class ModuleFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
         std::string pattern = (fs::temp_directory_path() / "quorble-module-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        fs::copy_file(fs::path(*GetProgramDir()) / "libquorble-test-silent-sound.so", folder_ / "libquorble-sound.so");
-        ::setenv("QUORBLE_TEST_MODULE_MARK", (folder_ / "loaded").c_str(), 1);
-        previous_ = fs::current_path();
-        fs::current_path(folder_);
     }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        ::unsetenv("QUORBLE_TEST_MODULE_MARK");
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { fs::remove_all(folder_); }
 
-    // Loads the sound with the game's module name, as the program would.
     std::string LoadFrom(const std::optional<std::string>& folder)
     {
         ::testing::internal::CaptureStderr();
@@ -243,9 +234,31 @@ protected:
         }
         return ::testing::internal::GetCapturedStderr();
     }
-    bool Loaded() const { return fs::exists(folder_ / "loaded"); }
 
     fs::path folder_;
+};
+
+// A working directory that holds a module of the game's name, which leaves
+// a mark when it is loaded, and the path of that mark.
+class ModuleInWorkingDirectory : public ModuleFolder {
+protected:
+    void SetUp() override
+    {
+        ModuleFolder::SetUp();
+        fs::copy_file(fs::path(*GetProgramDir()) / "libquorble-test-silent-sound.so", folder_ / "libquorble-sound.so");
+        ::setenv("QUORBLE_TEST_MODULE_MARK", (folder_ / "loaded").c_str(), 1);
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        ::unsetenv("QUORBLE_TEST_MODULE_MARK");
+        ModuleFolder::TearDown();
+    }
+
+    bool Loaded() const { return fs::exists(folder_ / "loaded"); }
+
     fs::path previous_;
 };
 
@@ -264,6 +277,57 @@ TEST_F(ModuleInWorkingDirectory, IsLoadedFromTheFolderNamedAsTheProgramsOwn)
     EXPECT_THAT(LoadFrom(folder_.string()), ::testing::HasSubstr("gave no sound output"));
     EXPECT_TRUE(Loaded());
 }
+
+// The game's module as a copy that was interrupted leaves it: the first
+// `length` bytes of the real module. It is refused before the system's
+// loader reads past its end, in one line that names it, and the game is
+// silent.
+class CutModule : public ModuleFolder, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(CutModule, IsRefusedInOneLineThatNamesIt)
+{
+    const std::size_t length = GetParam();
+    std::ifstream whole(fs::path(*GetProgramDir()) / "libquorble-sound.so", std::ios::binary);
+    std::vector<char> bytes(length);
+    ASSERT_TRUE(whole.read(bytes.data(), static_cast<std::streamsize>(length)));
+    std::ofstream(folder_ / "libquorble-sound.so", std::ios::binary).write(bytes.data(), bytes.size());
+    fs::permissions(folder_ / "libquorble-sound.so", fs::perms(0755));
+    const std::string said = LoadFrom(folder_.string());
+    EXPECT_THAT(said, ::testing::StartsWith("Quorble: no sound (libquorble-sound.so in " + folder_.string() +
+                                            " is not loaded: it is cut short, " + std::to_string(length) +
+                                            " bytes of at least "));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// Within the ELF header, within the program headers, and within the parts
+// that the loader maps.
+INSTANTIATE_TEST_SUITE_P(LateSound, CutModule,
+                         ::testing::Values(40, 100, 700, 4 * 1024, 12 * 1024, 20 * 1024, 30 * 1024, 36 * 1024),
+                         [](const auto& info) { return std::to_string(info.param) + "_bytes"; });
+
+// A module that the system's loader refuses, or that lacks the entry: the
+// loader's reason names the module by its path, not by the descriptor it
+// was loaded through.
+struct RefusedModule {
+    const char* module;
+    const char* reason;
+};
+
+class ModuleRefused : public ModuleFolder, public ::testing::WithParamInterface<RefusedModule> {};
+
+TEST_P(ModuleRefused, IsNamedByItsPathInTheLoadersReason)
+{
+    fs::copy_file(fs::path(*GetProgramDir()) / GetParam().module, folder_ / "libquorble-sound.so");
+    const std::string place = (folder_ / "libquorble-sound.so").string();
+    EXPECT_EQ(LoadFrom(folder_.string()), "Quorble: no sound (cannot load " + place + ": " + GetParam().reason + ")\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LateSound, ModuleRefused,
+    ::testing::Values(
+        RefusedModule{"libquorble-test-entryless-sound.so", "undefined symbol: QuorbleOpenSound"},
+        RefusedModule{"libquorble-test-unresolved-sound.so", "undefined symbol: QuorbleTestFunctionThatNothingDefines"}),
+    [](const auto& info) { return test::TestName(info.param.module); });
 
 } // namespace
 } // namespace quorble

@@ -1,5 +1,7 @@
 #include "late_sound.h"
 
+#include "platform/elf_check.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -8,9 +10,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,13 +59,27 @@ std::optional<std::string> WhyNotTrusted(const struct stat& module)
     return std::nullopt;
 }
 
+// The system loader's reason for refusing the module that it was given as
+// `descriptor` (a path under /proc/self/fd), naming the module's own path
+// `place` instead, which is what the player knows it by. A reason that starts
+// with that name loses it, since the line names the module already.
+std::string LoaderReason(std::string said, const std::string& descriptor, const std::string& place)
+{
+    if (said.starts_with(descriptor + ": "))
+        said.erase(0, descriptor.size() + 2);
+    for (std::size_t at = said.find(descriptor); at != std::string::npos; at = said.find(descriptor, at + place.size()))
+        said.replace(at, descriptor.size(), place);
+    return said;
+}
+
 // The module is looked for in the program's own folder only. The search is
 // done here rather than left to the run path, which a sanitizer's own
 // dlopen would not see. The file that is checked is the file that is
-// loaded: it is opened once, judged by what was opened, and loaded through
-// that open descriptor, so a name swapped in between changes nothing. A
-// symbolic link placed as the module is followed, as an open follows it;
-// what counts is the file it leads to.
+// loaded: it is opened once, judged by what was opened (its owner and mode,
+// then its headers against its size), and loaded through that open
+// descriptor, so a name swapped in between changes nothing. A symbolic link
+// placed as the module is followed, as an open follows it; what counts is
+// the file it leads to.
 std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& folder, const std::string& name)
 {
     namespace fs = std::filesystem;
@@ -76,19 +94,26 @@ std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& folder, const st
         ::close(fd);
         return NoSound(why);
     }
-    if (const std::optional<std::string> why = WhyNotTrusted(opened)) {
+    std::optional<std::string> why = WhyNotTrusted(opened);
+    if (!why)
+        why = WhyNotASharedLibrary(fd, static_cast<std::uint64_t>(opened.st_size));
+    if (why) {
         ::close(fd);
         return NoSound(name + " in " + folder + " is not loaded: " + *why);
     }
     // Never unloaded: the audio libraries keep threads and handlers of
     // their own until the process ends. The mapping outlives the descriptor.
-    void* module = dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::string descriptor = "/proc/self/fd/" + std::to_string(fd);
+    void* module = dlopen(descriptor.c_str(), RTLD_NOW | RTLD_LOCAL);
     ::close(fd);
+    const auto cannotLoad = [&] {
+        return NoSound("cannot load " + place.string() + ": " + LoaderReason(dlerror(), descriptor, place.string()));
+    };
     if (!module)
-        return NoSound("cannot load " + place.string() + ": " + dlerror());
+        return cannotLoad();
     auto open = reinterpret_cast<SoundOutput* (*)()>(dlsym(module, "QuorbleOpenSound"));
     if (!open)
-        return NoSound(dlerror());
+        return cannotLoad();
     // Our own module lets nothing escape its entry; a module that does
     // must not take the game down at its first sound.
     SoundOutput* output = nullptr;

@@ -28,7 +28,9 @@ namespace quorble {
 // a folder named at build time that someone else may have made since. And
 // only from a file that the player or root owns and that not every user
 // may rewrite, so that no other user can put code in the player's hands
-// by dropping a module beside a program in a shared folder.
+// by dropping a module beside a program in a shared folder. Its headers are
+// checked against its size before it is loaded, so a copy cut short is
+// refused rather than taking the game down inside the system's loader.
 class LateSound {
 public:
     using Bytes = SoundOutput::Bytes;
