@@ -107,7 +107,10 @@ std::unique_ptr<SoundOutput> LoadSoundModule(const std::string& folder, const st
     void* module = dlopen(descriptor.c_str(), RTLD_NOW | RTLD_LOCAL);
     ::close(fd);
     const auto cannotLoad = [&] {
-        return NoSound("cannot load " + place.string() + ": " + LoaderReason(dlerror(), descriptor, place.string()));
+        // An entry point found with a null address leaves no reason behind.
+        const char* said = dlerror();
+        return NoSound("cannot load " + place.string() + ": " +
+                       LoaderReason(said ? said : "its entry point QuorbleOpenSound is null", descriptor, place.string()));
     };
     if (!module)
         return cannotLoad();
