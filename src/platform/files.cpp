@@ -1,5 +1,7 @@
 #include "files.h"
 
+#include "user_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -48,32 +50,30 @@ std::string NotRegular(const std::string& what, const std::string& path, mode_t 
     return what + " " + path + ": it is " + KindOf(mode) + ", not a regular file";
 }
 
-// Where a chain of symbolic links that starts at path ends: path itself when
-// it is no link. The end need not exist. Links are followed the way the
-// kernel follows them, a relative target counting from the link's directory.
-std::optional<std::string> FollowLinks(const std::string& path, std::string* error)
-{
-    constexpr int MaxLinks = 40; // as the kernel allows
-    fs::path current = path;
-    for (int links = 0; links <= MaxLinks; ++links) {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current.string();
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec) {
-            SetError(error, "cannot follow the link " + current.string() + ": " + ec.message());
-            return std::nullopt;
-        }
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    SetError(error, "cannot follow the link " + path + ": too many links in a row");
-    return std::nullopt;
-}
-
 std::string DirectoryOf(const fs::path& file)
 {
     return file.has_parent_path() ? file.parent_path().string() : ".";
+}
+
+// Why this user may not follow the link at `link`, whose own status is
+// `status`, or nothing when it may. This is the rule the kernel keeps where
+// fs.protected_symlinks is on: in a sticky folder that every user may write
+// to (as /tmp), a link is followed only by its owner, or when it belongs to
+// the folder's owner. So no one can plant a link there that leads another
+// user's save to a file of that user's own. The game reads its links itself
+// (FollowLinks), past the kernel's guard, so it keeps the rule itself.
+std::optional<std::string> WhyNotFollowed(const fs::path& link, const struct stat& status)
+{
+    if (status.st_uid == ::geteuid())
+        return std::nullopt;
+    struct stat folder;
+    if (::stat(DirectoryOf(link).c_str(), &folder) != 0)
+        return Reason("cannot follow the link", link.string());
+    constexpr mode_t Shared = S_ISVTX | S_IWOTH;
+    if ((folder.st_mode & Shared) != Shared || folder.st_uid == status.st_uid)
+        return std::nullopt;
+    return "will not follow the link " + link.string() + ": it belongs to someone else (" +
+           UserText(status.st_uid) + ") and lies in a sticky folder that every user may write to";
 }
 
 std::string TemporaryPrefix(const fs::path& file)
@@ -234,29 +234,51 @@ bool FlushDirectoryOf(const fs::path& file)
     return flushed;
 }
 
-// Opens the regular file at path for reading and tells what it is in *st,
-// or gives -1 with the reason in *error. Anything else is refused by name
-// first, so that no device is even opened; then again on what was opened,
-// in case the name changed in between. O_NONBLOCK keeps the open of a named
-// pipe from waiting for a writer; it is taken off again for the reads.
+// Opens `file`, which must be no link, for `access` and tells what was
+// opened in *st; or gives -1 with errno set. O_NOFOLLOW refuses a link put
+// in the file's place after the links leading to it were followed, so the
+// file opened is the one they led to. O_NONBLOCK keeps the open of a named
+// pipe from waiting for the other end; it is taken off a regular file.
+int OpenWithoutFollowing(const std::string& file, int access, struct stat& st)
+{
+    const int fd = ::open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0) {
+        const int failure = errno;
+        ::close(fd);
+        errno = failure;
+        return -1;
+    }
+    if (S_ISREG(st.st_mode))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Opens the regular file at path for reading, following links as
+// FollowLinks does, and tells what it is in *st, or gives -1 with the reason
+// in *error. Anything else is refused by name first, so that no device is
+// even opened; then again on what was opened, in case the name changed in
+// between.
 int OpenRegularFile(const std::string& path, struct stat& st, std::string* error)
 {
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const std::optional<std::string> file = FollowLinks(path, error);
+    if (!file)
+        return -1;
+    if (::lstat(file->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         SetError(error, NotRegular("cannot read", path, st.st_mode));
         return -1;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenWithoutFollowing(*file, O_RDONLY, st);
     if (fd < 0) {
         SetError(error, Reason("cannot open", path));
         return -1;
     }
-    const bool opened = ::fstat(fd, &st) == 0;
-    if (!opened || !S_ISREG(st.st_mode)) {
-        SetError(error, opened ? NotRegular("cannot read", path, st.st_mode) : Reason("cannot read", path));
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, NotRegular("cannot read", path, st.st_mode));
         ::close(fd);
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
@@ -374,6 +396,30 @@ bool FileExists(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> FollowLinks(const std::string& path, std::string* error)
+{
+    constexpr int MaxLinks = 40; // as the kernel allows
+    fs::path current = path;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current.string();
+        if (const std::optional<std::string> why = WhyNotFollowed(current, st)) {
+            SetError(error, *why);
+            return std::nullopt;
+        }
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) {
+            SetError(error, "cannot follow the link " + current.string() + ": " + ec.message());
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    SetError(error, "cannot follow the link " + path + ": too many links in a row");
+    return std::nullopt;
 }
 
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error)

@@ -19,10 +19,22 @@ std::optional<std::string> GetProgramDir(std::string* error = nullptr);
 // True when something exists at path (a file, or anything else that is there).
 bool FileExists(const std::string& path);
 
-// The whole content of the regular file at path (a symbolic link to one is
-// followed), or nothing with the reason in *error. Anything else at path (a
-// directory, named pipe, device or socket) is refused at once without being
-// read, so a pipe with no writer never blocks the caller.
+// Where the chain of symbolic links that starts at path ends: path itself
+// when it is no link. The end need not exist. Links are followed the way
+// the kernel follows them, a relative target counting from the link's
+// directory, and under the kernel's rule for shared folders
+// (fs.protected_symlinks), whatever the system sets: a link in a sticky
+// folder that every user may write to (as /tmp) is followed only when it
+// belongs to this process's user or to the folder's owner. Nothing, with
+// the reason in *error, for a link that fails the rule (the reason names
+// its owner), a chain too long, or a link that cannot be read.
+std::optional<std::string> FollowLinks(const std::string& path, std::string* error = nullptr);
+
+// The whole content of the regular file at path (symbolic links to one are
+// followed as FollowLinks follows them), or nothing with the reason in
+// *error. Anything else at path (a directory, named pipe, device or socket)
+// is refused at once without being read, so a pipe with no writer never
+// blocks the caller.
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 
 // Files are read from their start in blocks of this many bytes.
@@ -49,8 +61,10 @@ std::optional<ByteVector> ReadLeadingLines(const std::string& path, const Leadin
 // failed write never leaves a torn file behind. On failure the old file is
 // untouched and *error holds the reason.
 //
-// - A symbolic link at path is followed to the file it names (which is
-//   created when it does not exist yet); the link stays as it is.
+// - Symbolic links at path are followed as FollowLinks follows them to the
+//   file they name (which is created when it does not exist yet); the links
+//   stay as they are. A link that FollowLinks will not follow is not
+//   written through.
 // - The bytes go to a temporary file beside the real file, which is flushed
 //   and renamed over it; the directory is flushed after the rename.
 // - The file keeps its permission bits, and its owner and group as far as

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "platform/user_text.h"
 #include "run_as.h"
 #include "test_support.h"
 
@@ -410,6 +411,29 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"private file no one may write behind a link saved by root", 0400, false, true, true,
                                      ReadOnlyForAll}),
     [](const auto& info) { return test::TestName(info.param.what); });
+
+// A link that another user planted in a sticky folder that every user may
+// write to is neither read nor written through, as the kernel's rule for
+// such folders has it; the reason names the link's owner. The reader here
+// is root, whom the rule binds as well.
+TEST_F(Files, AnotherUsersLinkInAStickyFolderIsNeitherReadNorWrittenThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to plant a link of another user";
+    const std::string target = (dir_ / "notes.txt").string();
+    ASSERT_TRUE(WriteFileBytes(target, Bytes("mine\r\n")));
+    ASSERT_EQ(::chmod(dir_.c_str(), 01777), 0);
+    fs::create_symlink(target, path_);
+    ASSERT_EQ(::lchown(path_.c_str(), Player, PlayerGroup), 0);
+
+    std::string readError, writeError;
+    EXPECT_FALSE(ReadFileBytes(path_, &readError));
+    EXPECT_FALSE(WriteFileBytes(path_, Bytes("new\r\n"), &writeError));
+    for (const std::string& error : {readError, writeError})
+        EXPECT_EQ(error, "will not follow the link " + path_ + ": it belongs to someone else (" + UserText(Player) +
+                             ") and lies in a sticky folder that every user may write to");
+    EXPECT_EQ(ReadFileBytes(target), Bytes("mine\r\n"));
+}
 
 // The first lines of a file, read in blocks up to a bound. A line ends at
 // CR LF alone, wherever the blocks split it.
