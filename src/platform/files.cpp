@@ -145,6 +145,7 @@ struct Temporary {
 // Creates a new temporary beside file with the given mode (less the umask)
 // and locks it for the write. A temporary that lost its name before the lock
 // was taken (another game removing leftovers) is given up for a new one.
+// On failure errno tells why.
 std::optional<Temporary> CreateTemporary(const fs::path& file, mode_t mode, std::string* error)
 {
     const std::string stem = DirectoryOf(file) + "/" + TemporaryPrefix(file);
@@ -154,7 +155,9 @@ std::optional<Temporary> CreateTemporary(const fs::path& file, mode_t mode, std:
         if (temp.fd < 0 && errno == EEXIST)
             continue;
         if (temp.fd < 0) {
+            const int failure = errno;
             SetError(error, Reason("cannot create a temporary file beside", file.string()));
+            errno = failure;
             return std::nullopt;
         }
         // Where the file system has no locks the write goes on unguarded;
@@ -169,11 +172,13 @@ std::optional<Temporary> CreateTemporary(const fs::path& file, mode_t mode, std:
     return std::nullopt;
 }
 
+// Writes all of bytes from the start of the file.
 bool WriteAll(int fd, const ByteVector& bytes)
 {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -379,6 +384,106 @@ std::optional<ByteVector> ReadFromStart(const std::string& path, const std::opti
     return bytes;
 }
 
+// How a replacement through a temporary beside the file ended. NotPermitted:
+// the saver may not create a file beside it or rename one over it.
+enum class Replacement { Done, NotPermitted, Failed };
+
+Replacement FailureOf(int error)
+{
+    return error == EACCES || error == EPERM ? Replacement::NotPermitted : Replacement::Failed;
+}
+
+// Replaces file (whose status is *old, or which is new when old is null) by
+// a temporary beside it that holds bytes and is renamed over it.
+Replacement ReplaceThroughTemporary(const fs::path& file, const struct stat* old, const ByteVector& bytes,
+                                    std::string* error)
+{
+    // The temporary of an existing file is created open to the saver alone,
+    // and no more than the file is to its owner; it takes the file's owner
+    // and group and only then its bits. So it is never more open than the
+    // file it replaces. A new file gets 0666 less the umask (or what a
+    // default ACL of the directory says).
+    std::optional<Temporary> temp = CreateTemporary(file, old ? old->st_mode & 0600 : 0666, error);
+    if (!temp)
+        return FailureOf(errno);
+    auto fail = [&](const std::string& what, Replacement outcome) {
+        SetError(error, Reason(what, file.string()));
+        ::unlink(temp->path.c_str());
+        ::close(temp->fd);
+        return outcome;
+    };
+    if (!WriteAll(temp->fd, bytes))
+        return fail("cannot write", Replacement::Failed);
+    if (old)
+        TakeOwnerAndMode(temp->fd, *old);
+    if (::fsync(temp->fd) != 0)
+        return fail("cannot flush", Replacement::Failed);
+    if (::rename(temp->path.c_str(), file.c_str()) != 0)
+        return fail("cannot replace", FailureOf(errno));
+    // The lock on the temporary is held up to here, through the rename. The
+    // data is flushed, so closing can no longer lose any of it.
+    ::close(temp->fd);
+    if (!FlushDirectoryOf(file)) {
+        SetError(error, Reason("cannot flush the directory of", file.string()));
+        return Replacement::Failed;
+    }
+    return Replacement::Done;
+}
+
+// Makes room on the disk for a file of `length` bytes that now has
+// `current`, or gives the error number. Only what is added is reserved: the
+// rest of the file has its blocks already, and where the file system cannot
+// reserve, the C library's stand-in reads back the bytes inside the file,
+// which a descriptor opened for writing alone cannot.
+int ReserveRoom(int fd, off_t current, std::size_t length)
+{
+    const auto wanted = static_cast<off_t>(length);
+    return wanted > current ? ::posix_fallocate(fd, current, wanted - current) : 0;
+}
+
+// Rewrites the existing regular file in place, for a saver who may write it
+// but may not create a temporary beside it or rename one over it (a shared
+// install in a folder of root's; another user's file in a sticky folder).
+// The file keeps its inode, so its owner, group, mode and links stay as
+// they are. It is opened without following a link, and only when it is
+// still the file that was judged (`judged`); it is locked, so that two
+// games saving at once write one after the other; and the room it grows by
+// is reserved before any byte is written, so that a full disk changes
+// nothing. Unlike a rename this is no single step: a save killed halfway,
+// or a disk failing halfway, leaves the file torn.
+bool RewriteInPlace(const fs::path& file, const struct stat& judged, const ByteVector& bytes, std::string* error)
+{
+    struct stat opened;
+    const int fd = OpenWithoutFollowing(file.string(), O_WRONLY, opened);
+    if (fd < 0) {
+        SetError(error, Reason("cannot open", file.string()));
+        return false;
+    }
+    auto fail = [&](const std::string& why) {
+        SetError(error, why);
+        ::close(fd);
+        return false;
+    };
+    if (!S_ISREG(opened.st_mode) || !SameFile(opened, judged))
+        return fail("cannot replace " + file.string() + ": it was exchanged while it was being saved");
+    // Where the file system has no locks the write goes on unguarded.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat locked;
+    if (::fstat(fd, &locked) != 0)
+        return fail(Reason("cannot examine", file.string()));
+    if (const int reserved = ReserveRoom(fd, locked.st_size, bytes.size()); reserved != 0)
+        return fail("cannot make room for " + file.string() + ": " + std::strerror(reserved));
+    if (!WriteAll(fd, bytes))
+        return fail(Reason("cannot write", file.string()));
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return fail(Reason("cannot cut to its new length", file.string()));
+    if (::fsync(fd) != 0)
+        return fail(Reason("cannot flush", file.string()));
+    ::close(fd); // the lock ends here
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> GetProgramDir(std::string* error)
@@ -455,36 +560,10 @@ bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::strin
         return false;
     RemoveLeftoversBeside(file);
 
-    // The temporary of an existing file is created open to the saver alone,
-    // and no more than the file is to its owner; it takes the file's owner
-    // and group and only then its bits. So it is never more open than the
-    // file it replaces. A new file gets 0666 less the umask (or what a
-    // default ACL of the directory says).
-    std::optional<Temporary> temp = CreateTemporary(file, exists ? old.st_mode & 0600 : 0666, error);
-    if (!temp)
-        return false;
-    auto fail = [&](const std::string& what) {
-        SetError(error, Reason(what, file.string()));
-        ::unlink(temp->path.c_str());
-        ::close(temp->fd);
-        return false;
-    };
-    if (!WriteAll(temp->fd, bytes))
-        return fail("cannot write");
-    if (exists)
-        TakeOwnerAndMode(temp->fd, old);
-    if (::fsync(temp->fd) != 0)
-        return fail("cannot flush");
-    if (::rename(temp->path.c_str(), file.c_str()) != 0)
-        return fail("cannot replace");
-    // The lock on the temporary is held up to here, through the rename. The
-    // data is flushed, so closing can no longer lose any of it.
-    ::close(temp->fd);
-    if (!FlushDirectoryOf(file)) {
-        SetError(error, Reason("cannot flush the directory of", file.string()));
-        return false;
-    }
-    return true;
+    const Replacement replacement = ReplaceThroughTemporary(file, exists ? &old : nullptr, bytes, error);
+    if (replacement == Replacement::NotPermitted && exists)
+        return RewriteInPlace(file, old, bytes, error);
+    return replacement == Replacement::Done;
 }
 
 } // namespace quorble

@@ -57,16 +57,17 @@ struct LeadingLines {
 std::optional<ByteVector> ReadLeadingLines(const std::string& path, const LeadingLines& wanted,
                                            std::string* error = nullptr);
 
-// Replaces the whole content of the file at path, so that an interrupted or
-// failed write never leaves a torn file behind. On failure the old file is
-// untouched and *error holds the reason.
+// Replaces the whole content of the file at path. On failure *error holds
+// the reason, and the old file is left as it was, unless a rewrite in place
+// (below) failed after it had begun to write.
 //
 // - Symbolic links at path are followed as FollowLinks follows them to the
 //   file they name (which is created when it does not exist yet); the links
 //   stay as they are. A link that FollowLinks will not follow is not
 //   written through.
 // - The bytes go to a temporary file beside the real file, which is flushed
-//   and renamed over it; the directory is flushed after the rename.
+//   and renamed over it; the directory is flushed after the rename. So an
+//   interrupted or failed write never leaves a torn file behind.
 // - The file keeps its permission bits, and its owner and group as far as
 //   the saver may give them: root keeps both, a member of the file's group
 //   keeps the group; otherwise the saver's own stand in. The temporary is
@@ -77,6 +78,16 @@ std::optional<ByteVector> ReadLeadingLines(const std::string& path, const Leadin
 //   an open for writing) is not replaced, nor one that grants no one write
 //   permission, even to root, nor something that is not a regular file at
 //   the real path.
+// - Where the saver may write the existing file but lacks the permission to
+//   create the temporary beside it or to rename it over the file (a folder
+//   of root's holding a file every player may write; another user's file in
+//   a sticky folder), the file is rewritten in place instead: opened without
+//   following a link, checked to be the same regular file, locked against
+//   other saves, the room it grows by reserved first, then written from its
+//   start, cut to the new length and flushed. Its owner, group, mode and
+//   links stay as they are. A full disk fails before anything is written;
+//   but a save killed, or a disk failing, in the middle leaves the file
+//   torn.
 // - Temporaries that an earlier, killed write left beside the file are
 //   removed first (see RemoveSaveLeftovers).
 bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::string* error = nullptr);

@@ -58,12 +58,14 @@ struct SaveOutcome {
     std::string reason; // why the save failed; empty when it succeeded
 };
 
-// Replaces the file at path with the table. The old file is replaced in one
-// step or not at all, and a failed save leaves it as it was. A symbolic link
-// at path stays a link, and the file it names is replaced (or created),
-// unless it is a link that is not followed; the file keeps its mode, owner
-// and group, and a file that the player may not write is not replaced
-// (WriteFileBytes).
+// Replaces the file at path with the table (WriteFileBytes). The old file
+// is replaced in one step or not at all, and a failed save leaves it as it
+// was; only where the player may write the file but not create a file
+// beside it or rename one over it is it rewritten in place, and then a save
+// killed in the middle leaves it torn. A symbolic link at path stays a
+// link, and the file it names is replaced (or created), unless it is a
+// link that is not followed; the file keeps its mode, owner and group, and
+// a file that the player may not write is not replaced.
 SaveOutcome SaveHighScores(const HighScoreTable& table, const std::string& path);
 
 } // namespace quorble
