@@ -114,6 +114,15 @@ protected:
         return strays;
     }
 
+    // A folder in the test's own that other users may reach, for a file
+    // that they share.
+    fs::path MakeSharedFolder() const
+    {
+        fs::create_directory(dir_ / "shared");
+        fs::permissions(dir_, fs::perms(0755));
+        return dir_ / "shared";
+    }
+
     fs::path dir_;
     std::string path_;
 };
@@ -328,10 +337,8 @@ TEST_P(GroupSaves, KeepTheModeAndTheGroupWhereTheSaverIsAMember)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to own a file by another user";
     const GroupCase& c = GetParam();
-    const fs::path shared = dir_ / "shared";
+    const fs::path shared = MakeSharedFolder();
     const std::string file = (shared / "pellox.ini").string();
-    fs::create_directory(shared);
-    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
     ASSERT_EQ(::chown(shared.c_str(), Player, PlayerGroup), 0);
     ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
     ASSERT_TRUE(WriteFileBytes(file, Bytes("old\r\n")));
@@ -508,10 +515,8 @@ TEST_P(InPlaceSaves, RewriteTheFileItselfOrLeaveItAsItWas)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to set up a folder that the saver may not write";
     const InPlaceCase& c = GetParam();
-    const fs::path shared = dir_ / "shared";
+    const fs::path shared = MakeSharedFolder();
     const std::string file = (shared / "pellox.ini").string();
-    fs::create_directory(shared);
-    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
     if (c.trouble == Trouble::FullDisk && !MountSmallDisk(shared))
         GTEST_SKIP() << "needs a mount namespace of its own";
     ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
