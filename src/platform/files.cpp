@@ -1,5 +1,7 @@
 #include "files.h"
 
+#include "user_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -48,32 +50,30 @@ std::string NotRegular(const std::string& what, const std::string& path, mode_t 
     return what + " " + path + ": it is " + KindOf(mode) + ", not a regular file";
 }
 
-// Where a chain of symbolic links that starts at path ends: path itself when
-// it is no link. The end need not exist. Links are followed the way the
-// kernel follows them, a relative target counting from the link's directory.
-std::optional<std::string> FollowLinks(const std::string& path, std::string* error)
-{
-    constexpr int MaxLinks = 40; // as the kernel allows
-    fs::path current = path;
-    for (int links = 0; links <= MaxLinks; ++links) {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current.string();
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec) {
-            SetError(error, "cannot follow the link " + current.string() + ": " + ec.message());
-            return std::nullopt;
-        }
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    SetError(error, "cannot follow the link " + path + ": too many links in a row");
-    return std::nullopt;
-}
-
 std::string DirectoryOf(const fs::path& file)
 {
     return file.has_parent_path() ? file.parent_path().string() : ".";
+}
+
+// Why this user may not follow the link at `link`, whose own status is
+// `status`, or nothing when it may. This is the rule the kernel keeps where
+// fs.protected_symlinks is on: in a sticky folder that every user may write
+// to (as /tmp), a link is followed only by its owner, or when it belongs to
+// the folder's owner. So no one can plant a link there that leads another
+// user's save to a file of that user's own. The game reads its links itself
+// (FollowLinks), past the kernel's guard, so it keeps the rule itself.
+std::optional<std::string> WhyNotFollowed(const fs::path& link, const struct stat& status)
+{
+    if (status.st_uid == ::geteuid())
+        return std::nullopt;
+    struct stat folder;
+    if (::stat(DirectoryOf(link).c_str(), &folder) != 0)
+        return Reason("cannot follow the link", link.string());
+    constexpr mode_t Shared = S_ISVTX | S_IWOTH;
+    if ((folder.st_mode & Shared) != Shared || folder.st_uid == status.st_uid)
+        return std::nullopt;
+    return "will not follow the link " + link.string() + ": it belongs to someone else (" +
+           UserText(status.st_uid) + ") and lies in a sticky folder that every user may write to";
 }
 
 std::string TemporaryPrefix(const fs::path& file)
@@ -145,6 +145,7 @@ struct Temporary {
 // Creates a new temporary beside file with the given mode (less the umask)
 // and locks it for the write. A temporary that lost its name before the lock
 // was taken (another game removing leftovers) is given up for a new one.
+// On failure errno tells why.
 std::optional<Temporary> CreateTemporary(const fs::path& file, mode_t mode, std::string* error)
 {
     const std::string stem = DirectoryOf(file) + "/" + TemporaryPrefix(file);
@@ -154,7 +155,9 @@ std::optional<Temporary> CreateTemporary(const fs::path& file, mode_t mode, std:
         if (temp.fd < 0 && errno == EEXIST)
             continue;
         if (temp.fd < 0) {
+            const int failure = errno;
             SetError(error, Reason("cannot create a temporary file beside", file.string()));
+            errno = failure;
             return std::nullopt;
         }
         // Where the file system has no locks the write goes on unguarded;
@@ -169,11 +172,13 @@ std::optional<Temporary> CreateTemporary(const fs::path& file, mode_t mode, std:
     return std::nullopt;
 }
 
+// Writes all of bytes from the start of the file.
 bool WriteAll(int fd, const ByteVector& bytes)
 {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -234,29 +239,51 @@ bool FlushDirectoryOf(const fs::path& file)
     return flushed;
 }
 
-// Opens the regular file at path for reading and tells what it is in *st,
-// or gives -1 with the reason in *error. Anything else is refused by name
-// first, so that no device is even opened; then again on what was opened,
-// in case the name changed in between. O_NONBLOCK keeps the open of a named
-// pipe from waiting for a writer; it is taken off again for the reads.
+// Opens `file`, which must be no link, for `access` and tells what was
+// opened in *st; or gives -1 with errno set. O_NOFOLLOW refuses a link put
+// in the file's place after the links leading to it were followed, so the
+// file opened is the one they led to. O_NONBLOCK keeps the open of a named
+// pipe from waiting for the other end; it is taken off a regular file.
+int OpenWithoutFollowing(const std::string& file, int access, struct stat& st)
+{
+    const int fd = ::open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0) {
+        const int failure = errno;
+        ::close(fd);
+        errno = failure;
+        return -1;
+    }
+    if (S_ISREG(st.st_mode))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Opens the regular file at path for reading, following links as
+// FollowLinks does, and tells what it is in *st, or gives -1 with the reason
+// in *error. Anything else is refused by name first, so that no device is
+// even opened; then again on what was opened, in case the name changed in
+// between.
 int OpenRegularFile(const std::string& path, struct stat& st, std::string* error)
 {
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const std::optional<std::string> file = FollowLinks(path, error);
+    if (!file)
+        return -1;
+    if (::lstat(file->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         SetError(error, NotRegular("cannot read", path, st.st_mode));
         return -1;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenWithoutFollowing(*file, O_RDONLY, st);
     if (fd < 0) {
         SetError(error, Reason("cannot open", path));
         return -1;
     }
-    const bool opened = ::fstat(fd, &st) == 0;
-    if (!opened || !S_ISREG(st.st_mode)) {
-        SetError(error, opened ? NotRegular("cannot read", path, st.st_mode) : Reason("cannot read", path));
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, NotRegular("cannot read", path, st.st_mode));
         ::close(fd);
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
@@ -357,6 +384,106 @@ std::optional<ByteVector> ReadFromStart(const std::string& path, const std::opti
     return bytes;
 }
 
+// How a replacement through a temporary beside the file ended. NotPermitted:
+// the saver may not create a file beside it or rename one over it.
+enum class Replacement { Done, NotPermitted, Failed };
+
+Replacement FailureOf(int error)
+{
+    return error == EACCES || error == EPERM ? Replacement::NotPermitted : Replacement::Failed;
+}
+
+// Replaces file (whose status is *old, or which is new when old is null) by
+// a temporary beside it that holds bytes and is renamed over it.
+Replacement ReplaceThroughTemporary(const fs::path& file, const struct stat* old, const ByteVector& bytes,
+                                    std::string* error)
+{
+    // The temporary of an existing file is created open to the saver alone,
+    // and no more than the file is to its owner; it takes the file's owner
+    // and group and only then its bits. So it is never more open than the
+    // file it replaces. A new file gets 0666 less the umask (or what a
+    // default ACL of the directory says).
+    std::optional<Temporary> temp = CreateTemporary(file, old ? old->st_mode & 0600 : 0666, error);
+    if (!temp)
+        return FailureOf(errno);
+    auto fail = [&](const std::string& what, Replacement outcome) {
+        SetError(error, Reason(what, file.string()));
+        ::unlink(temp->path.c_str());
+        ::close(temp->fd);
+        return outcome;
+    };
+    if (!WriteAll(temp->fd, bytes))
+        return fail("cannot write", Replacement::Failed);
+    if (old)
+        TakeOwnerAndMode(temp->fd, *old);
+    if (::fsync(temp->fd) != 0)
+        return fail("cannot flush", Replacement::Failed);
+    if (::rename(temp->path.c_str(), file.c_str()) != 0)
+        return fail("cannot replace", FailureOf(errno));
+    // The lock on the temporary is held up to here, through the rename. The
+    // data is flushed, so closing can no longer lose any of it.
+    ::close(temp->fd);
+    if (!FlushDirectoryOf(file)) {
+        SetError(error, Reason("cannot flush the directory of", file.string()));
+        return Replacement::Failed;
+    }
+    return Replacement::Done;
+}
+
+// Makes room on the disk for a file of `length` bytes that now has
+// `current`, or gives the error number. Only what is added is reserved: the
+// rest of the file has its blocks already, and where the file system cannot
+// reserve, the C library's stand-in reads back the bytes inside the file,
+// which a descriptor opened for writing alone cannot.
+int ReserveRoom(int fd, off_t current, std::size_t length)
+{
+    const auto wanted = static_cast<off_t>(length);
+    return wanted > current ? ::posix_fallocate(fd, current, wanted - current) : 0;
+}
+
+// Rewrites the existing regular file in place, for a saver who may write it
+// but may not create a temporary beside it or rename one over it (a shared
+// install in a folder of root's; another user's file in a sticky folder).
+// The file keeps its inode, so its owner, group, mode and links stay as
+// they are. It is opened without following a link, and only when it is
+// still the file that was judged (`judged`); it is locked, so that two
+// games saving at once write one after the other; and the room it grows by
+// is reserved before any byte is written, so that a full disk changes
+// nothing. Unlike a rename this is no single step: a save killed halfway,
+// or a disk failing halfway, leaves the file torn.
+bool RewriteInPlace(const fs::path& file, const struct stat& judged, const ByteVector& bytes, std::string* error)
+{
+    struct stat opened;
+    const int fd = OpenWithoutFollowing(file.string(), O_WRONLY, opened);
+    if (fd < 0) {
+        SetError(error, Reason("cannot open", file.string()));
+        return false;
+    }
+    auto fail = [&](const std::string& why) {
+        SetError(error, why);
+        ::close(fd);
+        return false;
+    };
+    if (!S_ISREG(opened.st_mode) || !SameFile(opened, judged))
+        return fail("cannot replace " + file.string() + ": it was exchanged while it was being saved");
+    // Where the file system has no locks the write goes on unguarded.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat locked;
+    if (::fstat(fd, &locked) != 0)
+        return fail(Reason("cannot examine", file.string()));
+    if (const int reserved = ReserveRoom(fd, locked.st_size, bytes.size()); reserved != 0)
+        return fail("cannot make room for " + file.string() + ": " + std::strerror(reserved));
+    if (!WriteAll(fd, bytes))
+        return fail(Reason("cannot write", file.string()));
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return fail(Reason("cannot cut to its new length", file.string()));
+    if (::fsync(fd) != 0)
+        return fail(Reason("cannot flush", file.string()));
+    ::close(fd); // the lock ends here
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> GetProgramDir(std::string* error)
@@ -374,6 +501,30 @@ bool FileExists(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> FollowLinks(const std::string& path, std::string* error)
+{
+    constexpr int MaxLinks = 40; // as the kernel allows
+    fs::path current = path;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current.string();
+        if (const std::optional<std::string> why = WhyNotFollowed(current, st)) {
+            SetError(error, *why);
+            return std::nullopt;
+        }
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) {
+            SetError(error, "cannot follow the link " + current.string() + ": " + ec.message());
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    SetError(error, "cannot follow the link " + path + ": too many links in a row");
+    return std::nullopt;
 }
 
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error)
@@ -409,36 +560,10 @@ bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::strin
         return false;
     RemoveLeftoversBeside(file);
 
-    // The temporary of an existing file is created open to the saver alone,
-    // and no more than the file is to its owner; it takes the file's owner
-    // and group and only then its bits. So it is never more open than the
-    // file it replaces. A new file gets 0666 less the umask (or what a
-    // default ACL of the directory says).
-    std::optional<Temporary> temp = CreateTemporary(file, exists ? old.st_mode & 0600 : 0666, error);
-    if (!temp)
-        return false;
-    auto fail = [&](const std::string& what) {
-        SetError(error, Reason(what, file.string()));
-        ::unlink(temp->path.c_str());
-        ::close(temp->fd);
-        return false;
-    };
-    if (!WriteAll(temp->fd, bytes))
-        return fail("cannot write");
-    if (exists)
-        TakeOwnerAndMode(temp->fd, old);
-    if (::fsync(temp->fd) != 0)
-        return fail("cannot flush");
-    if (::rename(temp->path.c_str(), file.c_str()) != 0)
-        return fail("cannot replace");
-    // The lock on the temporary is held up to here, through the rename. The
-    // data is flushed, so closing can no longer lose any of it.
-    ::close(temp->fd);
-    if (!FlushDirectoryOf(file)) {
-        SetError(error, Reason("cannot flush the directory of", file.string()));
-        return false;
-    }
-    return true;
+    const Replacement replacement = ReplaceThroughTemporary(file, exists ? &old : nullptr, bytes, error);
+    if (replacement == Replacement::NotPermitted && exists)
+        return RewriteInPlace(file, old, bytes, error);
+    return replacement == Replacement::Done;
 }
 
 } // namespace quorble

@@ -19,10 +19,22 @@ std::optional<std::string> GetProgramDir(std::string* error = nullptr);
 // True when something exists at path (a file, or anything else that is there).
 bool FileExists(const std::string& path);
 
-// The whole content of the regular file at path (a symbolic link to one is
-// followed), or nothing with the reason in *error. Anything else at path (a
-// directory, named pipe, device or socket) is refused at once without being
-// read, so a pipe with no writer never blocks the caller.
+// Where the chain of symbolic links that starts at path ends: path itself
+// when it is no link. The end need not exist. Links are followed the way
+// the kernel follows them, a relative target counting from the link's
+// directory, and under the kernel's rule for shared folders
+// (fs.protected_symlinks), whatever the system sets: a link in a sticky
+// folder that every user may write to (as /tmp) is followed only when it
+// belongs to this process's user or to the folder's owner. Nothing, with
+// the reason in *error, for a link that fails the rule (the reason names
+// its owner), a chain too long, or a link that cannot be read.
+std::optional<std::string> FollowLinks(const std::string& path, std::string* error = nullptr);
+
+// The whole content of the regular file at path (symbolic links to one are
+// followed as FollowLinks follows them), or nothing with the reason in
+// *error. Anything else at path (a directory, named pipe, device or socket)
+// is refused at once without being read, so a pipe with no writer never
+// blocks the caller.
 std::optional<ByteVector> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 
 // Files are read from their start in blocks of this many bytes.
@@ -45,14 +57,17 @@ struct LeadingLines {
 std::optional<ByteVector> ReadLeadingLines(const std::string& path, const LeadingLines& wanted,
                                            std::string* error = nullptr);
 
-// Replaces the whole content of the file at path, so that an interrupted or
-// failed write never leaves a torn file behind. On failure the old file is
-// untouched and *error holds the reason.
+// Replaces the whole content of the file at path. On failure *error holds
+// the reason, and the old file is left as it was, unless a rewrite in place
+// (below) failed after it had begun to write.
 //
-// - A symbolic link at path is followed to the file it names (which is
-//   created when it does not exist yet); the link stays as it is.
+// - Symbolic links at path are followed as FollowLinks follows them to the
+//   file they name (which is created when it does not exist yet); the links
+//   stay as they are. A link that FollowLinks will not follow is not
+//   written through.
 // - The bytes go to a temporary file beside the real file, which is flushed
-//   and renamed over it; the directory is flushed after the rename.
+//   and renamed over it; the directory is flushed after the rename. So an
+//   interrupted or failed write never leaves a torn file behind.
 // - The file keeps its permission bits, and its owner and group as far as
 //   the saver may give them: root keeps both, a member of the file's group
 //   keeps the group; otherwise the saver's own stand in. The temporary is
@@ -63,6 +78,16 @@ std::optional<ByteVector> ReadLeadingLines(const std::string& path, const Leadin
 //   an open for writing) is not replaced, nor one that grants no one write
 //   permission, even to root, nor something that is not a regular file at
 //   the real path.
+// - Where the saver may write the existing file but lacks the permission to
+//   create the temporary beside it or to rename it over the file (a folder
+//   of root's holding a file every player may write; another user's file in
+//   a sticky folder), the file is rewritten in place instead: opened without
+//   following a link, checked to be the same regular file, locked against
+//   other saves, the room it grows by reserved first, then written from its
+//   start, cut to the new length and flushed. Its owner, group, mode and
+//   links stay as they are. A full disk fails before anything is written;
+//   but a save killed, or a disk failing, in the middle leaves the file
+//   torn.
 // - Temporaries that an earlier, killed write left beside the file are
 //   removed first (see RemoveSaveLeftovers).
 bool WriteFileBytes(const std::string& path, const ByteVector& bytes, std::string* error = nullptr);

@@ -3,7 +3,18 @@
 namespace quorble {
 
 namespace {
+
 constexpr std::string_view LineEnd = "\r\n";
+
+// A score file that cannot be read: the defaults stay in memory, the file
+// is left as it is, and the player is told why.
+void KeepUnreadable(LoadedHighScores& loaded, const std::string& error)
+{
+    loaded.warning =
+        "The hall of fame could not be read (" + error + "); the default table is used and the file is left as it is.";
+    loaded.keepFile = true;
+}
+
 } // namespace
 
 std::string ScoreFilePath(const std::string& dir)
@@ -39,15 +50,19 @@ HighScoreTable ParseScoreFile(const ByteVector& bytes)
 LoadedHighScores LoadHighScores(const std::string& dir)
 {
     LoadedHighScores loaded{ScoreFilePath(dir), DefaultHighScores(), std::nullopt};
+    std::string error;
+    // A link that is not followed is unreadable even where it leads nowhere:
+    // the defaults must not be created at its end either.
+    if (!FollowLinks(loaded.path, &error)) {
+        KeepUnreadable(loaded, error);
+        return loaded;
+    }
     RemoveSaveLeftovers(loaded.path);
     if (FileExists(loaded.path)) {
-        std::string error;
         const std::optional<ByteVector> bytes =
             ReadLeadingLines(loaded.path, {LineEnd, HighScoreCount, ScoreFileMaxBytes}, &error);
         if (!bytes) {
-            loaded.warning = "The hall of fame could not be read (" + error +
-                             "); the default table is used and the file is left as it is.";
-            loaded.keepFile = true;
+            KeepUnreadable(loaded, error);
             return loaded;
         }
         if (!bytes->empty()) {

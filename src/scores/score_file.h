@@ -46,8 +46,11 @@ struct LoadedHighScores {
 // are written at once. A file that exists but cannot be read (a directory,
 // named pipe or device in its place included, or one whose ten lines take
 // more than ScoreFileMaxBytes) is never overwritten here: the defaults are
-// used in memory and the warning says why. Temporaries that a killed save
-// left beside the file are removed first.
+// used in memory and the warning says why. So is a symbolic link that is
+// not followed (see FollowLinks: another user's link in a sticky folder
+// that every user may write to), even one that leads nowhere; the warning
+// names its owner. Temporaries that a killed save left beside the file are
+// removed first.
 LoadedHighScores LoadHighScores(const std::string& dir);
 
 struct SaveOutcome {
@@ -55,11 +58,14 @@ struct SaveOutcome {
     std::string reason; // why the save failed; empty when it succeeded
 };
 
-// Replaces the file at path with the table. The old file is replaced in one
-// step or not at all, and a failed save leaves it as it was. A symbolic link
-// at path stays a link, and the file it names is replaced (or created); the
-// file keeps its mode, owner and group, and a file that the player may not
-// write is not replaced (WriteFileBytes).
+// Replaces the file at path with the table (WriteFileBytes). The old file
+// is replaced in one step or not at all, and a failed save leaves it as it
+// was; only where the player may write the file but not create a file
+// beside it or rename one over it is it rewritten in place, and then a save
+// killed in the middle leaves it torn. A symbolic link at path stays a
+// link, and the file it names is replaced (or created), unless it is a
+// link that is not followed; the file keeps its mode, owner and group, and
+// a file that the player may not write is not replaced.
 SaveOutcome SaveHighScores(const HighScoreTable& table, const std::string& path);
 
 } // namespace quorble

@@ -6,7 +6,11 @@
 #include "game_player.h"
 #include "program_copy.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <regex>
@@ -36,6 +40,70 @@ std::string LowScoreFile()
     return file;
 }
 
+// The window of a program just started, once the first game is on the
+// board: once every cell reads clearly.
+GameWindow WaitForFirstGame(ProgramCopy& program)
+{
+    std::optional<GameWindow> window = program.waitForWindow(Patience);
+    if (!window)
+        throw std::runtime_error("the window titled Quorble never showed");
+    WaitUntil(
+        [&] {
+            const BoardView board = window->readBoard();
+            return !board.ballCells().empty() && board.text().find('?') == std::string::npos;
+        },
+        Patience);
+    return *window;
+}
+
+// Plays games to a full board until one is a record, enters `name` and
+// gives the hall of fame that opens then; throws when that does not
+// happen. A game that never removes a line scores nothing and is no
+// record: it ends in the game-over window, and another is played.
+ScreenRect PlayToRecord(const GameWindow& window, const std::string& name)
+{
+    GamePlayer player(window, 20261217);
+    std::optional<ScreenRect> side;
+    for (int game = 1; game <= 3; ++game) {
+        side = player.playToEnd(500, true);
+        if (!side)
+            throw std::runtime_error("the game did not end on a full board");
+        if (GameWindow::kindOf(*side) == GameWindow::SideKind::NameEntry)
+            break;
+        window.clickInSide(*side, GameWindow::GameOverOk);
+        // The next game is laid out only after the window has gone: a board
+        // read before then may still be the full one of the game just lost.
+        if (!window.waitForNoSideWindow(Patience) || !window.waitUntilIdle(Patience))
+            throw std::runtime_error("the next game did not start");
+    }
+    if (GameWindow::kindOf(*side) != GameWindow::SideKind::NameEntry)
+        throw std::runtime_error("three games and no record");
+
+    window.clickInSide(*side, GameWindow::NameBox);
+    window.input().pressKeys("ctrl+a");
+    window.input().typeText(name);
+    window.clickInSide(*side, GameWindow::NameOk);
+    // A notice that the record could not be saved would come before it.
+    const bool hallOfFame = WaitUntil(
+        [&] {
+            side = window.sideWindow();
+            return side && GameWindow::kindOf(*side) == GameWindow::SideKind::Tall;
+        },
+        Patience);
+    if (!hallOfFame)
+        throw std::runtime_error("no hall of fame after the name");
+    return *side;
+}
+
+// Whether `file` holds a record of `name` over LowScoreFile: the record
+// tops the table, the nine others move down, and one drops out.
+bool HoldsARecordOverLowScores(const std::string& file, const std::string& name)
+{
+    std::smatch record;
+    return std::regex_match(file, record, std::regex("(\\d{7})" + name + "\r\n((?:0000000Low\r\n){9})")) &&
+           std::stoi(record[1]) > 0;
+}
+
 class PlayedThroughX : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -44,21 +112,11 @@ protected:
             GTEST_SKIP() << "needs an X server (the test run provides one)";
     }
 
-    // Starts a fresh copy of the program and waits for its window.
+    // Starts a fresh copy of the program and waits for its first game.
     GameWindow start(const std::optional<std::string>& scoreFile = std::nullopt)
     {
         program_ = std::make_unique<ProgramCopy>(std::filesystem::path(QUORBLE_PROGRAM_DIR) / GetParam(), scoreFile);
-        std::optional<GameWindow> window = program_->waitForWindow(Patience);
-        if (!window)
-            throw std::runtime_error("the window titled Quorble never showed");
-        // The first game is on the board once every cell reads clearly.
-        WaitUntil(
-            [&] {
-                const BoardView board = window->readBoard();
-                return !board.ballCells().empty() && board.text().find('?') == std::string::npos;
-            },
-            Patience);
-        return *window;
+        return WaitForFirstGame(*program_);
     }
 
     std::unique_ptr<ProgramCopy> program_;
@@ -128,43 +186,9 @@ TEST_P(PlayedThroughX, HallOfFameOpensAndClosesAgain)
 TEST_P(PlayedThroughX, GamePlayedToAFullBoardRecordsTheTypedName)
 {
     const GameWindow window = start(LowScoreFile());
-    GamePlayer player(window, 20261217);
-    std::optional<ScreenRect> side;
-    // A game that never removes a line scores nothing and is no record;
-    // such a game ends in the game-over window, and another one is played.
-    for (int game = 1; game <= 3; ++game) {
-        side = player.playToEnd(500, true);
-        ASSERT_TRUE(side) << "the game did not end on a full board";
-        if (GameWindow::kindOf(*side) == GameWindow::SideKind::NameEntry)
-            break;
-        window.clickInSide(*side, GameWindow::GameOverOk);
-        ASSERT_TRUE(window.waitForNoSideWindow(Patience));
-        // The next game is laid out only after the window has gone: a board
-        // read before then may still be the full one of the game just lost.
-        ASSERT_TRUE(window.waitUntilIdle(Patience));
-    }
-    ASSERT_EQ(GameWindow::kindOf(*side), GameWindow::SideKind::NameEntry);
-
-    window.clickInSide(*side, GameWindow::NameBox);
-    window.input().pressKeys("ctrl+a");
-    window.input().typeText("Tester 7");
-    window.clickInSide(*side, GameWindow::NameOk);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            side = window.sideWindow();
-            return side && GameWindow::kindOf(*side) == GameWindow::SideKind::Tall;
-        },
-        Patience))
-        << "no hall of fame after the name";
-
-    // The record tops the table; the nine others move down, one drops out.
-    const std::string file = program_->readScoreFile();
-    std::smatch record;
-    ASSERT_TRUE(std::regex_match(file, record, std::regex("(\\d{7})Tester 7\r\n((?:0000000Low\r\n){9})")))
-        << file;
-    EXPECT_GT(std::stoi(record[1]), 0);
-
-    window.clickInSide(*side, GameWindow::HallOfFameClose);
+    const ScreenRect hallOfFame = PlayToRecord(window, "Tester 7");
+    EXPECT_TRUE(HoldsARecordOverLowScores(program_->readScoreFile(), "Tester 7")) << program_->readScoreFile();
+    window.clickInSide(hallOfFame, GameWindow::HallOfFameClose);
     EXPECT_TRUE(window.waitForNoSideWindow(Patience));
 }
 
@@ -177,6 +201,32 @@ TEST_P(PlayedThroughX, QuitButtonThenOkEndsTheProgramWithExitCodeZero)
     ASSERT_EQ(GameWindow::kindOf(*side), GameWindow::SideKind::Short);
     window.clickInSide(*side, GameWindow::QuitOk);
     EXPECT_EQ(program_->process().waitForExit(Patience), std::optional<int>(0));
+}
+
+// A shared install: the program in a folder of root's with a score file
+// that every player may write, played by a player who may write the file
+// but not the folder. The record is saved in place, with no notice before
+// the hall of fame; the file keeps its owner and mode, and nothing is left
+// beside it.
+TEST(SharedInstall, SavesTheRecordOfAPlayerWhoMayNotWriteTheFolder)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs an X server (the test run provides one)";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up a folder that the player may not write";
+    ProgramCopy program(std::filesystem::path(QUORBLE_PROGRAM_DIR) / "quorble-three", LowScoreFile(),
+                        OtherPlayer{{4242, 4242, {}}, 0666});
+    const GameWindow window = WaitForFirstGame(program);
+    PlayToRecord(window, "Shared 1");
+
+    EXPECT_TRUE(HoldsARecordOverLowScores(program.readScoreFile(), "Shared 1")) << program.readScoreFile();
+    struct stat file {};
+    ASSERT_EQ(::stat(program.scoreFile().c_str(), &file), 0);
+    EXPECT_EQ(file.st_uid, 0u);
+    EXPECT_EQ(file.st_mode & 07777, 0666u) << std::oct << (file.st_mode & 07777);
+    for (const auto& entry : std::filesystem::directory_iterator(program.folder()))
+        EXPECT_THAT(entry.path().filename().string(),
+                    ::testing::AnyOf("quorble-three", SoundModuleName, "pellox.ini"));
 }
 
 std::string EditionName(const ::testing::TestParamInfo<const char*>& info)

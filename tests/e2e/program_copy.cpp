@@ -1,5 +1,8 @@
 #include "program_copy.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,7 +18,38 @@ std::filesystem::path MakeProgramFolder()
     return pattern;
 }
 
-ProgramCopy::ProgramCopy(const std::filesystem::path& program, const std::optional<std::string>& scoreFile)
+namespace {
+
+void GiveTo(const std::filesystem::path& file, const test::User& user)
+{
+    if (chown(file.c_str(), user.uid, user.gid) != 0)
+        throw std::runtime_error("cannot give " + file.string() + " to the player");
+}
+
+} // namespace
+
+// The program's surroundings: silent audio, the X server, and for another
+// player a home of that player's own with a copy of the X server's cookie,
+// which the test's own cookie file does not let others read.
+std::map<std::string, std::string> ProgramCopy::environmentFor(const std::optional<OtherPlayer>& player)
+{
+    std::map<std::string, std::string> environment{{"SDL_AUDIODRIVER", "dummy"}, {"QT_QPA_PLATFORM", "xcb"}};
+    if (!player)
+        return environment;
+    playerHome_ = MakeProgramFolder();
+    GiveTo(playerHome_, player->user);
+    environment["HOME"] = playerHome_.string();
+    if (const char* cookie = std::getenv("XAUTHORITY")) {
+        const std::filesystem::path copy = playerHome_ / ".Xauthority";
+        std::filesystem::copy_file(cookie, copy);
+        GiveTo(copy, player->user);
+        environment["XAUTHORITY"] = copy.string();
+    }
+    return environment;
+}
+
+ProgramCopy::ProgramCopy(const std::filesystem::path& program, const std::optional<std::string>& scoreFile,
+                         const std::optional<OtherPlayer>& player)
     : folder_(MakeProgramFolder())
 {
     const std::filesystem::path copy = folder_ / program.filename();
@@ -26,8 +60,16 @@ ProgramCopy::ProgramCopy(const std::filesystem::path& program, const std::option
         std::filesystem::copy_file(soundModule, folder_ / SoundModuleName);
     if (scoreFile)
         std::ofstream(folder_ / "pellox.ini", std::ios::binary) << *scoreFile;
-    process_ = std::make_unique<LaunchedProgram>(
-        copy, folder_, std::map<std::string, std::string>{{"SDL_AUDIODRIVER", "dummy"}, {"QT_QPA_PLATFORM", "xcb"}});
+    if (player) {
+        std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+        if (scoreFile)
+            std::filesystem::permissions(folder_ / "pellox.ini", std::filesystem::perms(player->scoreFileMode));
+    }
+    std::function<bool()> becomePlayer;
+    if (player)
+        becomePlayer = [user = player->user] { return test::Become(user); };
+    process_ = std::make_unique<LaunchedProgram>(copy, folder_, environmentFor(player), std::filesystem::path(),
+                                                 becomePlayer);
 }
 
 ProgramCopy::~ProgramCopy()
@@ -35,6 +77,8 @@ ProgramCopy::~ProgramCopy()
     process_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+    if (!playerHome_.empty())
+        std::filesystem::remove_all(playerHome_, ignored);
 }
 
 std::optional<GameWindow> ProgramCopy::waitForWindow(Milliseconds timeout)

@@ -1,10 +1,12 @@
 // The real programs started where something is missing or planted: no
 // display, no sound module beside them, a module of the game's name where
-// the player stands, no /proc. Each is a copy in a fresh folder of its own,
-// started from another fresh folder on Qt's offscreen platform (when it gets
-// that far), its standard error kept in a file.
+// the player stands, no /proc, another user's link as the score file. Each
+// is a copy in a fresh folder of its own, started from another fresh folder
+// on Qt's offscreen platform (when it gets that far), its standard error
+// kept in a file.
 
 #include "launched_program.h"
+#include "platform/user_text.h"
 #include "program_copy.h"
 #include "run_as.h"
 #include "test_support.h"
@@ -282,6 +284,68 @@ INSTANTIATE_TEST_SUITE_P(Programs, ModuleOwner,
                                                                                                         : "Two") +
                                     "_" + test::TestName(std::get<1>(info.param).what);
                          });
+
+// The programs kept in a sticky folder that every user may write to, with
+// a link as the score file to a file of the player's. Another user's link
+// is not followed: the player's file stays as it was, empty or not, and the
+// player is told in one line whose link it is. The player's own link is
+// followed, and the defaults are written into the empty file it names.
+struct PlantedLinkCase {
+    const char* what;
+    uid_t linkOwner;
+    std::string target; // what the player's file holds
+    bool followed;
+};
+
+class PlantedLink : public StartedProgram, public ::testing::WithParamInterface<PlantedLinkCase> {
+protected:
+    PlantedLink() : StartedProgram("quorble-three") {}
+};
+
+TEST_P(PlantedLink, IsFollowedOnlyWhenThePlayerMadeIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to plant a link of another user and to play as another user";
+    const PlantedLinkCase& c = GetParam();
+    const fs::path link = programFolder_ / "pellox.ini";
+    const fs::path target = workFolder_ / "notes.txt";
+    ASSERT_EQ(::chmod(programFolder_.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(workFolder_.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(workFolder_.c_str(), Player, Player), 0);
+    std::ofstream(target, std::ios::binary) << c.target;
+    ASSERT_EQ(::chown(target.c_str(), Player, Player), 0);
+    fs::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+    const test::User player{Player, Player, {}};
+    StartOffscreen([&] { return test::Become(player); });
+    // The sound is looked at once the window shows, after the score file.
+    EXPECT_TRUE(WaitToSay("Quorble: no sound (")) << Said();
+    const std::string said = Said();
+    const auto held = [&] {
+        std::ifstream in(target, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    if (c.followed) {
+        EXPECT_EQ(held().substr(0, 15), "0000870Pellox\r\n");
+        EXPECT_EQ(said.find("hall of fame"), std::string::npos) << said;
+    } else {
+        EXPECT_EQ(held(), c.target);
+        EXPECT_THAT(said, test::SaysOnce("Quorble: The hall of fame could not be read (will not follow the link " +
+                                         link.string() + ": it belongs to someone else (" + UserText(c.linkOwner) +
+                                         ") and lies in a sticky folder that every user may write to); the default "
+                                         "table is used and the file is left as it is.\n"));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(programFolder_), {}), 2) << "something was left beside the link";
+    EXPECT_FALSE(program_->hasEnded()) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, PlantedLink,
+    ::testing::Values(PlantedLinkCase{"another user's link to an empty file", OtherUser, "", false},
+                      PlantedLinkCase{"another user's link to notes", OtherUser, "my notes\n", false},
+                      PlantedLinkCase{"the player's own link", Player, "", true}),
+    [](const auto& info) { return test::TestName(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values("quorble-three", "quorble-two"),
                          [](const auto& info) {

@@ -1,23 +1,34 @@
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "platform/user_text.h"
 #include "run_as.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <optional>
 #include <regex>
+#include <sched.h>
+#include <set>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quorble {
@@ -101,6 +112,15 @@ protected:
         for (const auto& entry : fs::directory_iterator(dir_))
             strays += entry.path() != path_;
         return strays;
+    }
+
+    // A folder in the test's own that other users may reach, for a file
+    // that they share.
+    fs::path MakeSharedFolder() const
+    {
+        fs::create_directory(dir_ / "shared");
+        fs::permissions(dir_, fs::perms(0755));
+        return dir_ / "shared";
     }
 
     fs::path dir_;
@@ -317,10 +337,8 @@ TEST_P(GroupSaves, KeepTheModeAndTheGroupWhereTheSaverIsAMember)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to own a file by another user";
     const GroupCase& c = GetParam();
-    const fs::path shared = dir_ / "shared";
+    const fs::path shared = MakeSharedFolder();
     const std::string file = (shared / "pellox.ini").string();
-    fs::create_directory(shared);
-    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
     ASSERT_EQ(::chown(shared.c_str(), Player, PlayerGroup), 0);
     ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
     ASSERT_TRUE(WriteFileBytes(file, Bytes("old\r\n")));
@@ -410,6 +428,218 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"private file no one may write behind a link saved by root", 0400, false, true, true,
                                      ReadOnlyForAll}),
     [](const auto& info) { return test::TestName(info.param.what); });
+
+// Where a save may write the file but may not create a temporary beside it
+// (a shared install: a folder of root's holding a file that every player
+// may write) or rename one over it (another user's file in a sticky folder),
+// the file is rewritten in place: the same file, with its owner, group and
+// mode, and nothing left beside it. What a save may not write stays
+// refused, and a full disk fails before anything is written. Root sets up;
+// a made-up saver saves.
+enum class Trouble { None, FullDisk, NoReservation };
+
+struct InPlaceCase {
+    const char* what;
+    mode_t folderMode;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    std::vector<gid_t> saverGroups;
+    Trouble trouble;
+    std::function<void(const std::string& path)> putInstead; // something else in the file's place
+    const char* refusal;                                     // nothing: saved
+};
+
+// More than the old content: a save needs room for it on the disk.
+const ByteVector OldContent(3000, 'o');
+const ByteVector NewContent(10000, 'n');
+
+// Makes the file system seem unable to reserve room, as some network file
+// systems are, for this process from now on: fallocate fails as it does
+// there, and the C library reserves by writing instead.
+bool WithoutFallocate()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fallocate, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Fills the file system that holds folder, with a file of root's.
+void FillDisk(const fs::path& folder)
+{
+    const int fd = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::vector<char> block(4096, 'f');
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+std::set<std::string> NamesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class InPlaceSaves : public Files, public ::testing::WithParamInterface<InPlaceCase> {
+protected:
+    void TearDown() override
+    {
+        if (!disk_.empty())
+            ::umount2(disk_.c_str(), MNT_DETACH);
+        Files::TearDown();
+    }
+    // Mounts a file system of a few pages over folder, in a mount namespace
+    // of this test's own.
+    bool MountSmallDisk(const fs::path& folder)
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("quorble-test", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return false;
+        disk_ = folder;
+        return true;
+    }
+
+    fs::path disk_;
+};
+
+TEST_P(InPlaceSaves, RewriteTheFileItselfOrLeaveItAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up a folder that the saver may not write";
+    const InPlaceCase& c = GetParam();
+    const fs::path shared = MakeSharedFolder();
+    const std::string file = (shared / "pellox.ini").string();
+    if (c.trouble == Trouble::FullDisk && !MountSmallDisk(shared))
+        GTEST_SKIP() << "needs a mount namespace of its own";
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(OldContent.data()), OldContent.size());
+    ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    if (c.putInstead) {
+        fs::remove(file);
+        c.putInstead(file);
+    }
+    if (c.trouble == Trouble::FullDisk)
+        FillDisk(shared);
+    struct stat before {};
+    ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+    const std::set<std::string> names = NamesIn(shared);
+
+    const test::User saver{Saver.uid, Saver.gid, c.saverGroups};
+    EXPECT_TRUE(test::RunAs(saver, [&] {
+        if (c.trouble == Trouble::NoReservation && !WithoutFallocate())
+            return false;
+        std::string error;
+        const bool written = WriteFileBytes(file, NewContent, &error);
+        const bool asExpected = c.refusal ? !written && error.find(c.refusal) != std::string::npos : written;
+        if (!asExpected)
+            std::fprintf(stderr, "written: %d, error: %s\n", written, error.c_str());
+        return asExpected;
+    }));
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode) << std::oct << after.st_mode;
+    EXPECT_EQ(NamesIn(shared), names) << "something was left beside the file";
+    if (!c.putInstead) {
+        EXPECT_TRUE(ReadFileBytes(file) == (c.refusal ? OldContent : NewContent)) << "the content is not as expected";
+    }
+}
+
+constexpr uid_t Root = 0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InPlaceSaves,
+    ::testing::Values(
+        InPlaceCase{"file every user may write in a folder of root", 0755, Root, Root, 0666, {}, Trouble::None, {},
+                    nullptr},
+        InPlaceCase{"file the saver's group may write in a folder of root", 0755, Root, PlayerGroup, 0664,
+                    {PlayerGroup}, Trouble::None, {}, nullptr},
+        InPlaceCase{"file of another user that every user may write in a sticky folder", 01777, Player,
+                    PlayerGroup, 0666, {}, Trouble::None, {}, nullptr},
+        InPlaceCase{"file system that cannot reserve room", 0755, Root, Root, 0666, {}, Trouble::NoReservation, {},
+                    nullptr},
+        InPlaceCase{"file only root may write", 0755, Root, Root, 0644, {}, Trouble::None, {}, ReadOnlyForSaver},
+        InPlaceCase{"file no one may write", 0755, Root, Root, 0444, {}, Trouble::None, {}, ReadOnlyForSaver},
+        InPlaceCase{"full disk", 0755, Root, Root, 0666, {}, Trouble::FullDisk, {}, "No space left on device"},
+        InPlaceCase{"directory in the file's place", 0755, Root, Root, 0777, {}, Trouble::None,
+                    [](const std::string& p) { fs::create_directory(p); }, "it is a directory"},
+        InPlaceCase{"link to a device in the file's place", 0755, Root, Root, 0666, {}, Trouble::None,
+                    [](const std::string& p) { fs::create_symlink("/dev/null", p); }, "it is a device"}),
+    [](const auto& info) { return test::TestName(info.param.what); });
+
+// A link that another user planted in a sticky folder that every user may
+// write to is neither read nor written through, as the kernel's rule for
+// such folders has it; the reason names the link's owner. The reader here
+// is root, whom the rule binds as well.
+TEST_F(Files, AnotherUsersLinkInAStickyFolderIsNeitherReadNorWrittenThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to plant a link of another user";
+    const std::string target = (dir_ / "notes.txt").string();
+    ASSERT_TRUE(WriteFileBytes(target, Bytes("mine\r\n")));
+    ASSERT_EQ(::chmod(dir_.c_str(), 01777), 0);
+    fs::create_symlink(target, path_);
+    ASSERT_EQ(::lchown(path_.c_str(), Player, PlayerGroup), 0);
+
+    std::string readError, writeError;
+    EXPECT_FALSE(ReadFileBytes(path_, &readError));
+    EXPECT_FALSE(WriteFileBytes(path_, Bytes("new\r\n"), &writeError));
+    for (const std::string& error : {readError, writeError})
+        EXPECT_EQ(error, "will not follow the link " + path_ + ": it belongs to someone else (" + UserText(Player) +
+                             ") and lies in a sticky folder that every user may write to");
+    EXPECT_EQ(ReadFileBytes(target), Bytes("mine\r\n"));
+}
+
+// Two games that save in place at once write one after the other: each
+// time the file ends as the one or the other, whole.
+TEST_F(Files, TwoSavesInPlaceAtOnceLeaveOneWholeFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up a folder that the savers may not write";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    ASSERT_TRUE(WriteFileBytes(path_, Bytes("old\r\n")));
+    ASSERT_EQ(::chmod(path_.c_str(), 0666), 0);
+    const ByteVector contents[] = {ByteVector(1 << 20, 'a'), ByteVector(1000, 'b')};
+
+    for (int round = 1; round <= 200; ++round) {
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t savers[2];
+        for (int i = 0; i < 2; ++i) {
+            savers[i] = ::fork();
+            if (savers[i] == 0) {
+                ::alarm(10);
+                ::close(go[1]);
+                char start;
+                if (!test::Become(Saver) || ::read(go[0], &start, 1) != 0)
+                    ::_exit(2);
+                ::_exit(WriteFileBytes(path_, contents[i]) ? 0 : 1);
+            }
+        }
+        ::close(go[0]);
+        ::close(go[1]); // both start
+        for (pid_t saver : savers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed in round " << round;
+        }
+        const std::optional<ByteVector> now = ReadFileBytes(path_);
+        ASSERT_TRUE(now == contents[0] || now == contents[1])
+            << "round " << round << ": a torn file of " << (now ? now->size() : 0) << " bytes";
+    }
+}
 
 // The first lines of a file, read in blocks up to a bound. A line ends at
 // CR LF alone, wherever the blocks split it.

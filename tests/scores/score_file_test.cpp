@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/gbk.h"
+#include "platform/user_text.h"
 #include "scores/score_text.h"
 #include "long_name_table.h"
 #include "run_as.h"
@@ -235,6 +236,88 @@ TEST_P(ScoreFileLink, IsReadAndSavedThroughTheLink)
 
 INSTANTIATE_TEST_SUITE_P(ScoreFile, ScoreFileLink, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "TargetExists" : "DanglingLink"; });
+
+// The programs kept in a sticky folder that every user may write to (as
+// /tmp): a link that another user planted there as the score file is not
+// followed, as the kernel's rule for such folders has it. So the player's
+// own file that it points at is neither read as the hall of fame nor
+// written over, at start-up or at a record: the defaults are used and one
+// line names the link's owner. The player's own links and those of the
+// folder's owner are followed as anywhere else. Root sets up; a made-up
+// player plays.
+struct StickyLinkCase {
+    const char* what;
+    uid_t linkOwner;
+    std::optional<std::string> target; // the player's file that the link names; nothing: none
+    bool followed;
+};
+
+constexpr uid_t Root = 0;
+constexpr uid_t Planter = 4646;
+const test::User Player{4242, 4343, {}};
+
+class StickyFolderLink : public ScoreFile, public testing::WithParamInterface<StickyLinkCase> {};
+
+TEST_P(StickyFolderLink, IsFollowedOnlyWhenThePlayerOrTheFolderOwnerMadeIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to plant a link of another user";
+    const StickyLinkCase& c = GetParam();
+    const fs::path shared = fs::path(dir) / "shared";
+    const fs::path home = fs::path(dir) / "home";
+    const std::string link = ScoreFilePath(shared.string());
+    const std::string target = (home / "notes.txt").string();
+    fs::create_directory(shared);
+    fs::create_directory(home);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(home.c_str(), Player.uid, Player.gid), 0);
+    if (c.target) {
+        std::ofstream(target, std::ios::binary) << *c.target;
+        ASSERT_EQ(::chown(target.c_str(), Player.uid, Player.gid), 0);
+    }
+    fs::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+    EXPECT_TRUE(test::RunAs(Player, [&] {
+        LoadedHighScores loaded = LoadHighScores(shared.string());
+        const std::string warning = loaded.warning.value_or("");
+        HighScoreTable table = loaded.table;
+        InsertRecord(table, 1, MakeEntry(900, "Ann"));
+        const SaveOutcome outcome = SaveHighScores(table, link);
+        const bool asExpected =
+            c.followed ? !loaded.warning && !loaded.keepFile && outcome.saved
+                       : loaded.keepFile && loaded.table == DefaultHighScores() && !outcome.saved &&
+                             warning.find('\n') == std::string::npos &&
+                             warning.find(link + ": it belongs to someone else (" + UserText(Planter) + ")") !=
+                                 std::string::npos;
+        if (!asExpected)
+            std::fprintf(stderr, "keepFile: %d, warning: %s\nsaved: %d, reason: %s\n", loaded.keepFile,
+                         warning.c_str(), outcome.saved, outcome.reason.c_str());
+        return asExpected;
+    }));
+
+    EXPECT_TRUE(fs::is_symlink(link));
+    const std::optional<ByteVector> after = ReadFileBytes(target);
+    if (c.followed) {
+        ASSERT_TRUE(after);
+        EXPECT_EQ(std::string(after->begin(), after->end()).substr(0, 12), "0000900Ann\r\n");
+    } else if (c.target) {
+        EXPECT_TRUE(after == Bytes(*c.target)) << "the player's file was changed";
+    } else {
+        EXPECT_FALSE(fs::exists(target)) << "a file was made where the link leads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoreFile, StickyFolderLink,
+    testing::Values(StickyLinkCase{"another user's link to the player's empty file", Planter, "", false},
+                    StickyLinkCase{"another user's link to the player's notes", Planter, "my notes\n", false},
+                    StickyLinkCase{"another user's link that leads nowhere", Planter, std::nullopt, false},
+                    StickyLinkCase{"the player's own link", Player.uid, DefaultFile, true},
+                    StickyLinkCase{"the player's own link that leads nowhere", Player.uid, std::nullopt, true},
+                    StickyLinkCase{"the folder owner's link", Root, DefaultFile, true}),
+    [](const auto& info) { return test::TestName(info.param.what); });
 
 TEST_F(ScoreFile, StartUpRemovesTheTemporaryOfAKilledSaveAndNothingElse)
 {

@@ -1,10 +1,10 @@
 #include "late_sound.h"
 
 #include "platform/elf_check.h"
+#include "platform/user_text.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace quorble {
 
@@ -27,18 +26,6 @@ std::unique_ptr<SoundOutput> NoSound(const std::string& why)
 {
     std::fprintf(stderr, "Quorble: no sound (%s)\n", why.c_str());
     return nullptr;
-}
-
-// Who a user is, for messages: the name where there is one, and the number.
-std::string UserText(uid_t uid)
-{
-    std::vector<char> buffer(4096);
-    passwd entry{};
-    passwd* found = nullptr;
-    const std::string number = "uid " + std::to_string(uid);
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return std::string("user ") + found->pw_name + ", " + number;
-    return "user " + number;
 }
 
 // Why the opened module must not be run as this player, or nothing when it
