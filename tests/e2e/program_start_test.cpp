@@ -168,6 +168,28 @@ TEST_P(ProgramStart, NeverLoadsASoundModuleFromWhereThePlayerStands)
     EXPECT_FALSE(program_->hasEnded());
 }
 
+// A reader of standard error that has gone (a pager the player quit, `2>&1
+// | true`): every line the program writes there is lost, and it plays on.
+// The first is the warning about a score file that cannot be read, written
+// before the window shows; the module's mark shows that the program got as
+// far as loading its sound, after the window was painted.
+TEST_P(ProgramStart, PlaysOnWhenTheReaderOfItsStandardErrorHasGone)
+{
+    PlantModule(programFolder_);
+    fs::create_directory(programFolder_ / "pellox.ini");
+    StartOffscreen([] {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0 || ::dup2(pipeEnds[1], STDERR_FILENO) < 0)
+            return false;
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(ModuleMark()) || program_->hasEnded(); }, Patience));
+    EXPECT_TRUE(fs::exists(ModuleMark()));
+    EXPECT_FALSE(program_->hasEnded());
+}
+
 // Without /proc the program cannot tell its own folder: it plays on with
 // the default table in memory, silent, and says why once; it loads no code
 // and writes no score file, beside itself or where the player stands.
