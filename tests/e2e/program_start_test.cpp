@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -59,6 +61,37 @@ bool CanHideProc()
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The names of the entries of a folder that anyone opened (a file read or
+// written, a folder listed) from the making of this object on.
+class OpenedEntries {
+public:
+    explicit OpenedEntries(const fs::path& folder) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (watch_ < 0 || ::inotify_add_watch(watch_, folder.c_str(), IN_OPEN) < 0)
+            throw std::runtime_error("cannot watch " + folder.string());
+    }
+    ~OpenedEntries() { ::close(watch_); }
+    OpenedEntries(const OpenedEntries&) = delete;
+    OpenedEntries& operator=(const OpenedEntries&) = delete;
+
+    const std::set<std::string>& names()
+    {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = ::read(watch_, events, sizeof events)) > 0;)
+            for (const char* at = events; at < events + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0)
+                    names_.insert(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        return names_;
+    }
+
+private:
+    int watch_;
+    std::set<std::string> names_;
+};
 
 // One program copied into a fresh folder, to be started from another.
 class StartedProgram : public ::testing::Test {
@@ -166,6 +199,45 @@ TEST_P(ProgramStart, NeverLoadsASoundModuleFromWhereThePlayerStands)
         << Said();
     EXPECT_FALSE(fs::exists(ModuleMark()));
     EXPECT_FALSE(program_->hasEnded());
+}
+
+// Qt takes its plugins and settings from the system (and the player's
+// QT_PLUGIN_PATH), never from the program's folder, which others may be
+// able to write to. Planted there: in each folder where Qt looks for
+// plugins, a plugin of the theme that the environment asks for, which marks
+// its loading; and settings that would send Qt to that folder for all its
+// plugins. None of them is opened, and the game plays.
+TEST_P(ProgramStart, TakesNoQtPluginsOrSettingsFromItsFolder)
+{
+    const std::set<std::string> pluginFolders = {"platforms",  "platformthemes",   "platforminputcontexts",
+                                                 "styles",     "accessible",       "accessiblebridge",
+                                                 "imageformats", "iconengines"};
+    const std::set<std::string> settingsFiles = {"qt.conf", "qt6.conf"};
+    const std::string probe = "libquorble-test-probe-plugin.so";
+    for (const std::string& folder : pluginFolders) {
+        fs::create_directory(programFolder_ / folder);
+        fs::copy_file(fs::path(QUORBLE_PROGRAM_DIR) / probe, programFolder_ / folder / probe);
+    }
+    for (const std::string& settings : settingsFiles)
+        std::ofstream(programFolder_ / settings) << "[Paths]\nPrefix=" << programFolder_.string() << "\nPlugins=.\n";
+    PlantModule(programFolder_);
+    const fs::path pluginMark = workFolder_ / "plugin-was-loaded";
+
+    OpenedEntries opened(programFolder_);
+    Start({{"QT_QPA_PLATFORM", "offscreen"},
+           {"QT_QPA_PLATFORMTHEME", "quorbleprobe"},
+           {"QUORBLE_TEST_PLUGIN_MARK", pluginMark.string()}});
+    // The sound module is loaded once the window has been painted.
+    WaitUntil([&] { return fs::exists(ModuleMark()) || program_->hasEnded(); }, Patience);
+    EXPECT_TRUE(fs::exists(ModuleMark())) << Said();
+    EXPECT_FALSE(fs::exists(pluginMark));
+    const auto openedOf = [&](const std::set<std::string>& planted) {
+        std::vector<std::string> both;
+        std::ranges::set_intersection(opened.names(), planted, std::back_inserter(both));
+        return both;
+    };
+    EXPECT_THAT(openedOf(pluginFolders), ::testing::IsEmpty());
+    EXPECT_THAT(openedOf(settingsFiles), ::testing::IsEmpty());
 }
 
 // A reader of standard error that has gone (a pager the player quit, `2>&1

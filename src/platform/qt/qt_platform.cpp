@@ -4,6 +4,7 @@
 #include "platform/gbk.h"
 #include "platform/qt/designed_window.h"
 #include "platform/qt/late_sound.h"
+#include "platform/qt/system_plugins.h"
 #include "platform/qt/window_system_start.h"
 
 #include <QApplication>
@@ -28,8 +29,9 @@ char ProgramName[] = "quorble";
 
 QtPlatform::QtPlatform(PictureLookup pictures, std::optional<std::string> programDir)
     : argv_{ProgramName, nullptr}, pictures_(std::move(pictures)),
-      sound_(std::make_unique<LateSound>(std::move(programDir)))
+      sound_(std::make_unique<LateSound>(programDir))
 {
+    KeepQtPluginsToTheSystem(programDir);
     // Making the application object mostly waits on the display server and
     // loads plugins; meanwhile a thread reads the system's font
     // configuration, which the first caption needs and which Qt would
