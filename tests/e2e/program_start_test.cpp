@@ -17,6 +17,7 @@
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace quorble::xdrive {
 namespace {
@@ -178,6 +180,60 @@ TEST_P(ProgramStart, WithADisplayThatCannotBeOpenedNamesItInOneLineAndEndsWithAF
         EXPECT_EQ(program_->waitForExit(Patience), 1);
         EXPECT_EQ(Said(), "Quorble: cannot start: " + display.said + "\n");
         EXPECT_FALSE(fs::exists(programFolder_ / "pellox.ini"));
+    }
+}
+
+// A platform plugin that cannot be started while the display is not the
+// trouble: one line names the plugin, Qt's own reasons follow (but not its
+// advice to reinstall the program), and the program ends with exit code 1.
+// The display named would not answer, but no plugin gets as far as asking.
+TEST_P(ProgramStart, WithAPlatformPluginThatCannotBeStartedNamesItAndPassesOnQtsReasons)
+{
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        rlim_t openFiles; // 0: as many as the test may open
+        std::string plugin;
+        std::vector<std::string> qtSays;
+    } failures[] = {
+        {"a plugin name misspelt",
+         {{"QT_QPA_PLATFORM", "xcbb"}},
+         0,
+         "xcbb",
+         {"Could not find the Qt platform plugin \"xcbb\"", "Available platform plugins are: "}},
+        // A library of the X plugin that lacks what the plugin needs stands
+        // in for one that is missing or damaged.
+        {"a library of the X plugin broken",
+         {{"QT_QPA_PLATFORM", "xcb"}, {"LD_LIBRARY_PATH", (fs::path(QUORBLE_PROGRAM_DIR) / "broken-xcb").string()}},
+         0,
+         "xcb",
+         {"Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."}},
+        // Standard input, output and error, and the two descriptors that hold
+        // Qt's messages during the start: none is left for Qt.
+        {"no descriptors left", {{"QT_QPA_PLATFORM", "xcb"}}, 5, "xcb",
+         {"Could not find the Qt platform plugin \"xcb\""}},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        std::map<std::string, std::string> environment = failure.environment;
+        environment.emplace("DISPLAY", ":4242");
+        environment.emplace("WAYLAND_DISPLAY", "");
+        Start(environment, [&] {
+            if (failure.openFiles == 0)
+                return true;
+            // No descriptor but standard input, output and error goes on
+            // into the program (the test runner may have left others open).
+            const rlimit openFiles{failure.openFiles, failure.openFiles};
+            return ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0 && ::setrlimit(RLIMIT_NOFILE, &openFiles) == 0;
+        });
+        EXPECT_EQ(program_->waitForExit(Patience), 1);
+        const std::string said = Said();
+        EXPECT_TRUE(said.starts_with("Quorble: cannot start: Qt's platform plugin \"" + failure.plugin +
+                                     "\" could not be started\n"))
+            << said;
+        for (const std::string& reason : failure.qtSays)
+            EXPECT_THAT(said, ::testing::HasSubstr(reason));
+        EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("einstall")));
     }
 }
 

@@ -18,7 +18,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 
 namespace quorble {
@@ -38,8 +37,7 @@ QtPlatform::QtPlatform(PictureLookup pictures, std::optional<std::string> progra
     // otherwise read only then. Qt reads no font configuration while the
     // application object is made, and the reader has ended before anything
     // else runs, so the two never read it at once.
-    std::jthread fontConfiguration([] { FcInit(); });
-    application_ = StartWindowSystem(argc_, argv_);
+    application_ = StartWindowSystem(argc_, argv_, [] { FcInit(); });
 }
 
 std::optional<std::string> QtPlatform::WhyNoDisplay()
