@@ -2,24 +2,14 @@
 // nothing but leave a mark, a file named by QUORBLE_TEST_PLUGIN_MARK, as
 // soon as it is loaded: planted where Qt must not look, it shows whether any
 // code of it ran.
+#include "load_mark.h"
+
 #include <QObject>
 #include <QtPlugin>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 namespace {
 
-__attribute__((constructor)) void MarkLoaded()
-{
-    if (const char* mark = std::getenv("QUORBLE_TEST_PLUGIN_MARK")) {
-        const int fd = ::open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            ::close(fd);
-    }
-}
+__attribute__((constructor)) void MarkLoaded() { quorble::test::LeaveMark("QUORBLE_TEST_PLUGIN_MARK"); }
 
 } // namespace
 
