@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "platform/files.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/standard_streams.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,8 @@ std::optional<std::string> FindProgramDir()
 
 void RunProgram(const Edition& edition)
 {
+    OpenMissingStandardStreams();
+    SurviveGoneReaders();
     RequireDisplay();
     const std::optional<std::string> programDir = FindProgramDir();
     QtPlatform platform([](std::string_view name) { return assets::Find(name); }, programDir);

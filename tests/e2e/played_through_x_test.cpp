@@ -113,9 +113,11 @@ protected:
     }
 
     // Starts a fresh copy of the program and waits for its first game.
-    GameWindow start(const std::optional<std::string>& scoreFile = std::nullopt)
+    GameWindow start(const std::optional<std::string>& scoreFile = std::nullopt,
+                     const std::function<bool()>& inChild = {})
     {
-        program_ = std::make_unique<ProgramCopy>(std::filesystem::path(QUORBLE_PROGRAM_DIR) / GetParam(), scoreFile);
+        program_ = std::make_unique<ProgramCopy>(std::filesystem::path(QUORBLE_PROGRAM_DIR) / GetParam(), scoreFile,
+                                                 std::nullopt, inChild);
         return WaitForFirstGame(*program_);
     }
 
@@ -170,6 +172,30 @@ TEST_P(PlayedThroughX, SelectedBallBouncesThenTravelsToAReachableCell)
     ASSERT_TRUE(window.waitUntilIdle(Patience));
     EXPECT_EQ(window.readBoard().at(move.to), ball) << "cell " << move.to << " after the move:\n"
                                                    << window.readBoard().text();
+}
+
+// Started as some scripts and launchers start programs, without standard
+// input, output and error: the game has them on /dev/null, where nothing it
+// writes can reach the X connection, and plays.
+TEST_P(PlayedThroughX, StartedWithItsStandardStreamsClosedHasThemOnDevNullAndPlays)
+{
+    const GameWindow window = start(std::nullopt, [] {
+        for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::close(fd);
+        return true;
+    });
+    const std::string fds = "/proc/" + std::to_string(program_->process().pid()) + "/fd/";
+    for (const char* fd : {"0", "1", "2"})
+        EXPECT_EQ(std::filesystem::read_symlink(fds + fd), "/dev/null") << "descriptor " << fd;
+
+    GamePlayer player(window, 20261218);
+    for (int move = 1; move <= 3; ++move) {
+        const std::optional<GamePlayer::Move> chosen = player.chooseMove(window.readBoard(), false);
+        ASSERT_TRUE(chosen) << window.readBoard().text();
+        const GamePlayer::Outcome outcome = player.play(*chosen);
+        ASSERT_FALSE(outcome.gameEnded);
+        EXPECT_NE(outcome.ballsAfter, outcome.ballsBefore) << "move " << move << " changed nothing";
+    }
 }
 
 TEST_P(PlayedThroughX, HallOfFameOpensAndClosesAgain)

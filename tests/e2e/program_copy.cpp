@@ -49,7 +49,7 @@ std::map<std::string, std::string> ProgramCopy::environmentFor(const std::option
 }
 
 ProgramCopy::ProgramCopy(const std::filesystem::path& program, const std::optional<std::string>& scoreFile,
-                         const std::optional<OtherPlayer>& player)
+                         const std::optional<OtherPlayer>& player, const std::function<bool()>& inChild)
     : folder_(MakeProgramFolder())
 {
     const std::filesystem::path copy = folder_ / program.filename();
@@ -65,11 +65,13 @@ ProgramCopy::ProgramCopy(const std::filesystem::path& program, const std::option
         if (scoreFile)
             std::filesystem::permissions(folder_ / "pellox.ini", std::filesystem::perms(player->scoreFileMode));
     }
-    std::function<bool()> becomePlayer;
-    if (player)
-        becomePlayer = [user = player->user] { return test::Become(user); };
+    const std::function<bool()> beforeStart = [inChild, player] {
+        if (inChild && !inChild())
+            return false;
+        return !player || test::Become(player->user);
+    };
     process_ = std::make_unique<LaunchedProgram>(copy, folder_, environmentFor(player), std::filesystem::path(),
-                                                 becomePlayer);
+                                                 beforeStart);
 }
 
 ProgramCopy::~ProgramCopy()

@@ -5,6 +5,7 @@
 #include "run_as.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +33,11 @@ struct OtherPlayer {
 // program is killed and the folders removed when this object goes.
 class ProgramCopy {
 public:
-    // `scoreFile`, when given, is put beside the copy before it starts.
+    // `scoreFile`, when given, is put beside the copy before it starts;
+    // `inChild` runs in the new process just before the copy starts there
+    // (see LaunchedProgram), before it becomes the other player.
     ProgramCopy(const std::filesystem::path& program, const std::optional<std::string>& scoreFile = std::nullopt,
-                const std::optional<OtherPlayer>& player = std::nullopt);
+                const std::optional<OtherPlayer>& player = std::nullopt, const std::function<bool()>& inChild = {});
     ~ProgramCopy();
     ProgramCopy(const ProgramCopy&) = delete;
     ProgramCopy& operator=(const ProgramCopy&) = delete;

@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +26,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace quorble::xdrive {
 namespace {
@@ -59,6 +63,37 @@ bool CanHideProc()
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The names of the entries of a folder that anyone opened (a file read or
+// written, a folder listed) from the making of this object on.
+class OpenedEntries {
+public:
+    explicit OpenedEntries(const fs::path& folder) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (watch_ < 0 || ::inotify_add_watch(watch_, folder.c_str(), IN_OPEN) < 0)
+            throw std::runtime_error("cannot watch " + folder.string());
+    }
+    ~OpenedEntries() { ::close(watch_); }
+    OpenedEntries(const OpenedEntries&) = delete;
+    OpenedEntries& operator=(const OpenedEntries&) = delete;
+
+    const std::set<std::string>& names()
+    {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = ::read(watch_, events, sizeof events)) > 0;)
+            for (const char* at = events; at < events + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0)
+                    names_.insert(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        return names_;
+    }
+
+private:
+    int watch_;
+    std::set<std::string> names_;
+};
 
 // One program copied into a fresh folder, to be started from another.
 class StartedProgram : public ::testing::Test {
@@ -148,6 +183,60 @@ TEST_P(ProgramStart, WithADisplayThatCannotBeOpenedNamesItInOneLineAndEndsWithAF
     }
 }
 
+// A platform plugin that cannot be started while the display is not the
+// trouble: one line names the plugin, Qt's own reasons follow (but not its
+// advice to reinstall the program), and the program ends with exit code 1.
+// The display named would not answer, but no plugin gets as far as asking.
+TEST_P(ProgramStart, WithAPlatformPluginThatCannotBeStartedNamesItAndPassesOnQtsReasons)
+{
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        rlim_t openFiles; // 0: as many as the test may open
+        std::string plugin;
+        std::vector<std::string> qtSays;
+    } failures[] = {
+        {"a plugin name misspelt",
+         {{"QT_QPA_PLATFORM", "xcbb"}},
+         0,
+         "xcbb",
+         {"Could not find the Qt platform plugin \"xcbb\"", "Available platform plugins are: "}},
+        // A library of the X plugin that lacks what the plugin needs stands
+        // in for one that is missing or damaged.
+        {"a library of the X plugin broken",
+         {{"QT_QPA_PLATFORM", "xcb"}, {"LD_LIBRARY_PATH", (fs::path(QUORBLE_PROGRAM_DIR) / "broken-xcb").string()}},
+         0,
+         "xcb",
+         {"Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."}},
+        // Standard input, output and error, and the two descriptors that hold
+        // Qt's messages during the start: none is left for Qt.
+        {"no descriptors left", {{"QT_QPA_PLATFORM", "xcb"}}, 5, "xcb",
+         {"Could not find the Qt platform plugin \"xcb\""}},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        std::map<std::string, std::string> environment = failure.environment;
+        environment.emplace("DISPLAY", ":4242");
+        environment.emplace("WAYLAND_DISPLAY", "");
+        Start(environment, [&] {
+            if (failure.openFiles == 0)
+                return true;
+            // No descriptor but standard input, output and error goes on
+            // into the program (the test runner may have left others open).
+            const rlimit openFiles{failure.openFiles, failure.openFiles};
+            return ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0 && ::setrlimit(RLIMIT_NOFILE, &openFiles) == 0;
+        });
+        EXPECT_EQ(program_->waitForExit(Patience), 1);
+        const std::string said = Said();
+        EXPECT_TRUE(said.starts_with("Quorble: cannot start: Qt's platform plugin \"" + failure.plugin +
+                                     "\" could not be started\n"))
+            << said;
+        for (const std::string& reason : failure.qtSays)
+            EXPECT_THAT(said, ::testing::HasSubstr(reason));
+        EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("einstall")));
+    }
+}
+
 // The one place a program takes code from is its own folder: the mark
 // shows that the planted module runs when it is there.
 TEST_P(ProgramStart, LoadsTheSoundModuleBesideIt)
@@ -165,6 +254,67 @@ TEST_P(ProgramStart, NeverLoadsASoundModuleFromWhereThePlayerStands)
     EXPECT_TRUE(WaitToSay("no sound (no libquorble-sound.so beside the program in " + programFolder_.string() + ")"))
         << Said();
     EXPECT_FALSE(fs::exists(ModuleMark()));
+    EXPECT_FALSE(program_->hasEnded());
+}
+
+// Qt takes its plugins and settings from the system (and the player's
+// QT_PLUGIN_PATH), never from the program's folder, which others may be
+// able to write to. Planted there: in each folder where Qt looks for
+// plugins, a plugin of the theme that the environment asks for, which marks
+// its loading; and settings that would send Qt to that folder for all its
+// plugins. None of them is opened, and the game plays.
+TEST_P(ProgramStart, TakesNoQtPluginsOrSettingsFromItsFolder)
+{
+    const std::set<std::string> pluginFolders = {"platforms",  "platformthemes",   "platforminputcontexts",
+                                                 "styles",     "accessible",       "accessiblebridge",
+                                                 "imageformats", "iconengines"};
+    const std::set<std::string> settingsFiles = {"qt.conf", "qt6.conf"};
+    const std::string probe = "libquorble-test-probe-plugin.so";
+    for (const std::string& folder : pluginFolders) {
+        fs::create_directory(programFolder_ / folder);
+        fs::copy_file(fs::path(QUORBLE_PROGRAM_DIR) / probe, programFolder_ / folder / probe);
+    }
+    for (const std::string& settings : settingsFiles)
+        std::ofstream(programFolder_ / settings) << "[Paths]\nPrefix=" << programFolder_.string() << "\nPlugins=.\n";
+    PlantModule(programFolder_);
+    const fs::path pluginMark = workFolder_ / "plugin-was-loaded";
+
+    OpenedEntries opened(programFolder_);
+    Start({{"QT_QPA_PLATFORM", "offscreen"},
+           {"QT_QPA_PLATFORMTHEME", "quorbleprobe"},
+           {"QUORBLE_TEST_PLUGIN_MARK", pluginMark.string()}});
+    // The sound module is loaded once the window has been painted.
+    WaitUntil([&] { return fs::exists(ModuleMark()) || program_->hasEnded(); }, Patience);
+    EXPECT_TRUE(fs::exists(ModuleMark())) << Said();
+    EXPECT_FALSE(fs::exists(pluginMark));
+    const auto openedOf = [&](const std::set<std::string>& planted) {
+        std::vector<std::string> both;
+        std::ranges::set_intersection(opened.names(), planted, std::back_inserter(both));
+        return both;
+    };
+    EXPECT_THAT(openedOf(pluginFolders), ::testing::IsEmpty());
+    EXPECT_THAT(openedOf(settingsFiles), ::testing::IsEmpty());
+}
+
+// A reader of standard error that has gone (a pager the player quit, `2>&1
+// | true`): every line the program writes there is lost, and it plays on.
+// The first is the warning about a score file that cannot be read, written
+// before the window shows; the module's mark shows that the program got as
+// far as loading its sound, after the window was painted.
+TEST_P(ProgramStart, PlaysOnWhenTheReaderOfItsStandardErrorHasGone)
+{
+    PlantModule(programFolder_);
+    fs::create_directory(programFolder_ / "pellox.ini");
+    StartOffscreen([] {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0 || ::dup2(pipeEnds[1], STDERR_FILENO) < 0)
+            return false;
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(ModuleMark()) || program_->hasEnded(); }, Patience));
+    EXPECT_TRUE(fs::exists(ModuleMark()));
     EXPECT_FALSE(program_->hasEnded());
 }
 

@@ -4,22 +4,13 @@
 // the system's loader refuses). Each leaves a mark, a file named by the
 // environment, as soon as it is loaded, so that a test (or a program run by
 // one) can tell whether any code of it ran at all.
-#include <fcntl.h>
-#include <unistd.h>
+#include "load_mark.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
-__attribute__((constructor)) void MarkLoaded()
-{
-    if (const char* mark = std::getenv("QUORBLE_TEST_MODULE_MARK")) {
-        const int fd = ::open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            ::close(fd);
-    }
-}
+__attribute__((constructor)) void MarkLoaded() { quorble::test::LeaveMark("QUORBLE_TEST_MODULE_MARK"); }
 
 } // namespace
 

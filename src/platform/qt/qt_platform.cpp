@@ -4,6 +4,7 @@
 #include "platform/gbk.h"
 #include "platform/qt/designed_window.h"
 #include "platform/qt/late_sound.h"
+#include "platform/qt/system_plugins.h"
 #include "platform/qt/window_system_start.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 
 namespace quorble {
@@ -28,16 +28,16 @@ char ProgramName[] = "quorble";
 
 QtPlatform::QtPlatform(PictureLookup pictures, std::optional<std::string> programDir)
     : argv_{ProgramName, nullptr}, pictures_(std::move(pictures)),
-      sound_(std::make_unique<LateSound>(std::move(programDir)))
+      sound_(std::make_unique<LateSound>(programDir))
 {
+    KeepQtPluginsToTheSystem(programDir);
     // Making the application object mostly waits on the display server and
     // loads plugins; meanwhile a thread reads the system's font
     // configuration, which the first caption needs and which Qt would
     // otherwise read only then. Qt reads no font configuration while the
     // application object is made, and the reader has ended before anything
     // else runs, so the two never read it at once.
-    std::jthread fontConfiguration([] { FcInit(); });
-    application_ = StartWindowSystem(argc_, argv_);
+    application_ = StartWindowSystem(argc_, argv_, [] { FcInit(); });
 }
 
 std::optional<std::string> QtPlatform::WhyNoDisplay()

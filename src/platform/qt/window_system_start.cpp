@@ -6,9 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
+#include <thread>
 
 namespace quorble {
 
@@ -37,6 +42,18 @@ public:
     ~HeldStandardError() { Release(true); }
     HeldStandardError(const HeldStandardError&) = delete;
     HeldStandardError& operator=(const HeldStandardError&) = delete;
+
+    // What it has held so far.
+    std::string text() const
+    {
+        std::string held;
+        if (held_ < 0)
+            return held;
+        char block[4096];
+        for (ssize_t got; (got = ::pread(held_, block, sizeof block, static_cast<off_t>(held.size()))) > 0;)
+            held.append(block, static_cast<std::size_t>(got));
+        return held;
+    }
 
     // Gives standard error back; with `passOn`, what it held goes there
     // first. Only the first call does anything.
@@ -68,10 +85,13 @@ private:
     int saved_ = -1;
 };
 
-// What the message handler needs while the application object is made.
+// What the message handler needs while the application object is made,
+// and what it has learnt from Qt's messages so far.
 struct Starting {
-    HeldStandardError* heldError;
-    QtMessageHandler previous;
+    HeldStandardError* heldError = nullptr;
+    QtMessageHandler previous = nullptr;
+    bool displayUnreachable = false;
+    QStringList platformPlugins; // that Qt tried, in its order
 };
 Starting* starting = nullptr;
 
@@ -96,18 +116,63 @@ std::string DisplayNamedByEnvironment()
     return named;
 }
 
-// Qt reports a window system it cannot connect to as a fatal message that
-// names the platform plugin, and aborts once the handler returns: the
-// handler ends the program first, in its own words. Any other fatal message
-// is seen as Qt gives it, with everything held before it.
+// Notes what a message of Qt's says about the start: that a display could
+// not be reached (as Qt's X and Wayland plugins put it), or which platform
+// plugin Qt could not find or load.
+void LearnFrom(const QString& message)
+{
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("Failed to create wl_display")))
+        starting->displayUnreachable = true;
+    static const QRegularExpression plugin(QStringLiteral("platform plugin \"([^\"]+)\""));
+    if (const QRegularExpressionMatch named = plugin.match(message); named.hasMatch())
+        if (!starting->platformPlugins.contains(named.captured(1)))
+            starting->platformPlugins << named.captured(1);
+}
+
+// The platform plugins that Qt tried, quoted for a message; where its
+// messages named none, the one that QT_QPA_PLATFORM chooses.
+std::string PlatformPluginsTried()
+{
+    QStringList tried = starting->platformPlugins;
+    if (tried.isEmpty() && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        tried << qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (QString& name : tried)
+        name = u'"' + name + u'"';
+    return tried.join(QLatin1String(" or ")).toStdString();
+}
+
+// Writes the lines of `said` to standard error, but for empty ones and
+// Qt's advice to reinstall the program, which a player cannot act on.
+void PassOnReasons(const QString& said)
+{
+    for (const QString& line : said.split(u'\n', Qt::SkipEmptyParts))
+        if (!line.contains(QLatin1String("reinstall"), Qt::CaseInsensitive))
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+// Qt reports a platform plugin that it could not start as a fatal message,
+// and aborts once the handler returns: the handler ends the program first,
+// in its own words. When the display itself could not be reached, one line
+// names it; otherwise one line names the plugin, and what Qt said about it
+// follows. Any other fatal message is seen as Qt gives it, with everything
+// held before it.
 void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    LearnFrom(message);
     if (type == QtFatalMsg) {
-        const bool noDisplay = message.contains(QLatin1String("platform plugin"));
-        starting->heldError->Release(!noDisplay);
-        if (noDisplay) {
-            std::fprintf(stderr, "Quorble: cannot start: cannot open the display %s\n",
-                         DisplayNamedByEnvironment().c_str());
+        const bool pluginFailed = message.contains(QLatin1String("platform plugin"));
+        const QString held = QString::fromLocal8Bit(starting->heldError->text());
+        starting->heldError->Release(!pluginFailed);
+        if (pluginFailed) {
+            if (starting->displayUnreachable) {
+                std::fprintf(stderr, "Quorble: cannot start: cannot open the display %s\n",
+                             DisplayNamedByEnvironment().c_str());
+            } else {
+                std::fprintf(stderr, "Quorble: cannot start: Qt's platform plugin %s could not be started\n",
+                             PlatformPluginsTried().c_str());
+                PassOnReasons(held + u'\n' + message);
+            }
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);
         }
@@ -117,13 +182,22 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 } // namespace
 
-std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv)
+std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv, const std::function<void()>& alongside)
 {
     HeldStandardError heldError;
-    Starting start{&heldError, nullptr};
+    Starting start;
+    start.heldError = &heldError;
     starting = &start;
     start.previous = qInstallMessageHandler(OnStartMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        // Started only now, so that the descriptors that hold standard error
+        // are taken before any that the other thread opens: what is left for
+        // Qt when descriptors run short does not depend on which thread ran
+        // first.
+        std::jthread meanwhile(alongside);
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(start.previous);
     starting = nullptr;
     return application;
