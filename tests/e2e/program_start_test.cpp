@@ -215,6 +215,12 @@ TEST_P(ProgramStart, WithAPlatformPluginThatCannotBeStartedNamesItAndPassesOnQts
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.what);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer takes descriptors of its own before the program
+        // starts, and with none left ends it before it can say anything.
+        if (failure.openFiles != 0)
+            continue;
+#endif
         std::map<std::string, std::string> environment = failure.environment;
         environment.emplace("DISPLAY", ":4242");
         environment.emplace("WAYLAND_DISPLAY", "");
